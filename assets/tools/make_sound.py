@@ -24,9 +24,9 @@ LAYER_LOUDNESS_DB = -30  # leaves room for sox, which clips at full scale
 AUDIBLE_START_DB = -34  # below the sound's own peak
 AUDIBLE_END_DB = -52
 
-# The voice is a grown-up's, recorded slowly and played fast, which shrinks the speaker.
+# The voice is a grown-up's, spoken slowly and played fast, which shrinks the speaker.
 VOICE_SPEED = 1.22
-VOICE_SHAPE = "highpass 160 equalizer 3400 1q 5 compand 0.004,0.08 6:-70,-70,-44,-38,-20,-26 0 -44 0.004"
+VOICE_SHAPE = "highpass 180 bass -3 450 equalizer 3200 0.8q 5"
 
 MP3_FRAME = 1152
 CODECS = {
@@ -44,6 +44,10 @@ INSTRUMENTS = {
 
 class RecipeError(Exception):
     pass
+
+
+# What a faulty recipe can raise. Its keys are passed as arguments, so a misspelt one is a TypeError.
+FAULTS = (RecipeError, TypeError, ValueError, LookupError, ArithmeticError, OSError)
 
 
 def run(*command, feed=b"", complaint=None):
@@ -245,7 +249,7 @@ def make(recipe, output, sound_font):
         for name, layer in layers.items():
             try:
                 studio.add_layer(mix, **layer)
-            except (RecipeError, TypeError, ValueError) as error:
+            except FAULTS as error:
                 raise RecipeError(f"[{name}]: {error}") from error
         draft = Path(scratch, output.name)
         (encode_loop if "loop" in settings else encode)(master(mix, **settings), draft)
@@ -260,7 +264,7 @@ def main():
     args = parser.parse_args()
     try:
         make(args.recipe, args.output.absolute(), args.sound_font)
-    except (RecipeError, OSError, TypeError, ValueError) as error:  # TypeError: a key unknown or missing
+    except FAULTS as error:
         sys.exit(f"{args.recipe}: {error}")
 
 
