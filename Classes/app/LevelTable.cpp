@@ -1,0 +1,35 @@
+#include "Classes/app/LevelTable.h"
+
+#include <array>
+
+#include "Classes/levels/Lv_1_Pop_the_Mouse.h"
+
+namespace {
+
+constexpr std::array<Ref<Scene> (*)(), kLevelCount> kLevels{
+    Lv_1_Pop_the_Mouse::scene,  // 1
+    nullptr,                    // 2
+    nullptr,                    // 3
+    nullptr,                    // 4
+    nullptr,                    // 5
+    nullptr,                    // 6
+    nullptr,                    // 7
+    nullptr,                    // 8
+    nullptr,                    // 9
+    nullptr,                    // 10
+    nullptr,                    // 11
+    nullptr,                    // 12
+    nullptr,                    // 13
+    nullptr,                    // 14
+    nullptr,                    // 15
+    nullptr,                    // 16
+    nullptr,                    // 17
+    nullptr,                    // 18
+};
+
+}  // namespace
+
+void startLevel(int level_number) {
+    if (level_number < 1 || level_number > kLevelCount) return;
+    if (const auto scene = kLevels[level_number - 1]) fadeToScene(scene(), 0.5f);
+}

@@ -1,0 +1,53 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "desktop/LinuxHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path builtPack() { return fs::read_symlink("/proc/self/exe").parent_path() / "pack"; }
+
+fs::path defaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path base = data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
+    return base / "whisker-hollow";
+}
+
+void checkPack(const fs::path& pack) {
+    if (!fs::is_regular_file(pack / "Splash.png") || !fs::is_directory(pack / "Kiv")) {
+        throw std::runtime_error("there is no asset pack in " + pack.string());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App command("Whisker Hollow: Burrow Days", "whisker-hollow");
+    try {
+        desktop::LinuxHost::Options options{builtPack(), defaultDataFolder()};
+        bool fullscreen = false;
+        command.add_option("--pack", options.pack, "The asset pack")->type_name("DIR")->capture_default_str();
+        command.add_option("--data", options.data, "Where scores are kept")
+            ->type_name("DIR")
+            ->capture_default_str();
+        command.add_flag("--fullscreen", fullscreen, "Fill the screen");
+        command.add_option("--seed", options.seed, "Make every random choice repeatable")->type_name("N");
+        command.parse(argc, argv);
+        checkPack(options.pack);
+
+        desktop::LinuxHost host(options, desktop::LinuxHost::openWindow(fullscreen));
+        host.launch();
+        host.run();
+        return EXIT_SUCCESS;
+    } catch (const CLI::CallForHelp&) {
+        std::cout << command.help();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "whisker-hollow: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

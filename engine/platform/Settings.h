@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+/// Typed values that outlive the run, kept as one flat JSON object. A key that is missing or holds another
+/// type reads as false, 0 or empty text.
+class Settings {
+public:
+    /// A file that cannot be read is moved aside, and the store starts empty.
+    explicit Settings(std::filesystem::path file);
+    ~Settings();
+
+    bool getBool(const std::string& key) const;
+    int getInt(const std::string& key) const;
+    float getFloat(const std::string& key) const;
+    std::string getString(const std::string& key) const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+
+    /// Saves what has changed. Whenever the program dies, the file is whole: the old one or the new.
+    /// A failure is logged, and the next flush tries again.
+    void flush();
+
+private:
+    const nlohmann::json& get(const std::string& key) const;
+    void set(const std::string& key, const nlohmann::json& value);
+    void moveAside(const char* reason);
+
+    std::filesystem::path file_;
+    std::unique_ptr<nlohmann::json> values_;
+    bool changed_ = false;
+};
+
+}  // namespace engine

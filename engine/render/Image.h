@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+/// Pixels in memory, top row first, with their colours multiplied by their alpha.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Colour> pixels;
+
+    /// Throws when the file is not a picture.
+    static Image load(const std::filesystem::path& path);
+    static Image from(SDL_Surface& surface);
+
+    Colour at(int x, int row) const { return pixels[static_cast<std::size_t>(row) * width + x]; }
+    /// Writes an RGB file without alpha. A failure is logged and gives false.
+    bool savePng(const std::filesystem::path& path) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "tests/support/Driver.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+
+namespace {
+
+void collect(Node& node, std::vector<Node*>& found) {
+    node.inDrawingOrder([&](Node& child) { collect(child, found); }, [&] { found.push_back(&node); });
+}
+
+}  // namespace
+
+Driver::Driver() : stepper([] { engine::Engine::current().step(); }) {
+    engine::redirectLog([this](const std::string& line) { logLines.push_back(line); });
+}
+
+Driver::~Driver() { engine::redirectLog({}); }
+
+void Driver::listenToEngine() {
+    engine::audio().onEffect = [this](const std::string& file) { sounds.push_back(file); };
+}
+
+void Driver::step(int steps) {
+    for (int i = 0; i < steps; ++i) stepper();
+}
+
+bool Driver::waitUntil(const std::function<bool()>& done, double seconds) {
+    for (int left = stepsIn(seconds); left > 0 && !done(); --left) step();
+    return done();
+}
+
+std::vector<Node*> Driver::nodes() const {
+    std::vector<Node*> found;
+    if (Scene* scene = engine::scenes().running()) collect(*scene, found);
+    return found;
+}
+
+std::vector<Sprite*> Driver::sprites(const std::string& file) const {
+    std::vector<Sprite*> found = all<Sprite>();
+    std::erase_if(found, [&](const Sprite* sprite) { return !sprite->file().starts_with(file); });
+    return found;
+}
+
+std::vector<Sprite*> Driver::shown(const std::string& file) const {
+    std::vector<Sprite*> found = sprites(file);
+    std::erase_if(found, std::not_fn(isShown));
+    return found;
+}
+
+bool Driver::showsText(const std::string& text) const {
+    return std::ranges::any_of(all<Label>(),
+                               [&](const Label* label) { return label->text() == text && isShown(label); });
+}
+
+bool Driver::isShown(const Node* node) {
+    for (const Node* link = node; link; link = link->parent()) {
+        if (!link->isVisible()) return false;
+    }
+    const Vec2 origin = node->toScreen({0, 0});
+    const engine::Transform toScreen{node->toScreen({1, 0}) - origin, node->toScreen({0, 1}) - origin,
+                                     origin};
+    const Rect box = toScreen.apply(Rect::of(node->size()));
+    return node->opacity() > 0 && box.width() > 0 && box.intersects(Rect::of(engine::designSize()));
+}
+
+int Driver::timesPlayed(const std::string& file) const {
+    return static_cast<int>(std::ranges::count(sounds, file));
+}

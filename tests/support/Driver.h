@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/kit/Types.h"
+#include "engine/Engine.h"
+#include "tests/support/Headless.h"
+
+/// Steps whichever engine is current by hand, and looks at what it shows, plays and logs.
+class Driver {
+public:
+    Driver();
+    ~Driver();
+
+    void step(int steps = 1);
+    void wait(double seconds) { step(stepsIn(seconds)); }
+    /// Steps until `done` holds. False if it still does not after that much game time.
+    bool waitUntil(const std::function<bool()>& done, double seconds = 60);
+
+    /// The running scene's nodes of that class, in drawing order, whether they show or not.
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        for (Node* node : nodes()) {
+            if (T* match = dynamic_cast<T*>(node)) found.push_back(match);
+        }
+        return found;
+    }
+    /// The first of them, or null.
+    template <class T>
+    T* find() const {
+        const std::vector<T*> found = all<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+    /// The sprites and buttons whose picture's name starts with `file`, whether they show or not.
+    std::vector<Sprite*> sprites(const std::string& file) const;
+    /// Those of them that are visible and reach onto the screen.
+    std::vector<Sprite*> shown(const std::string& file) const;
+    bool showsText(const std::string& text) const;
+    static bool isShown(const Node* node);
+    /// On the screen.
+    static Vec2 centreOf(const Node* node) { return node->toScreen(node->size().centre()); }
+
+    engine::Image screenshot() { return engine::Engine::current().screenshot(); }
+    void saveScreenshot(const std::filesystem::path& file) { screenshot().savePng(file); }
+
+    /// Every effect that has been started, in order. Clear it at will.
+    std::vector<std::string> sounds;
+    int timesPlayed(const std::string& file) const;
+    std::vector<std::string> logLines;
+    /// The writable folder.
+    TempFolder data;
+
+    /// Replaces the plain step, for a caller that wants to draw or time each one.
+    std::function<void()> stepper;
+
+protected:
+    /// Call once for each new engine.
+    void listenToEngine();
+
+private:
+    std::vector<Node*> nodes() const;
+};

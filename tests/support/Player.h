@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Classes/app/CompleteScreen.h"
+#include "Classes/character/Character.h"
+#include "Classes/frame/LevelFrame.h"
+#include "desktop/LinuxHost.h"
+#include "tests/support/Driver.h"
+
+/// Plays the real game through the real Linux host. Points are design points on the screen; `at` gives the
+/// screen point for a point of a squeezed layer. What cannot be done throws, with the reason.
+class Player : public Driver {
+public:
+    Player();
+    ~Player();
+
+    /// Launches the game as a new process would, on the same writable folder, and leaves it on the splash.
+    void launch(std::uint32_t seed = 1);
+    /// Launches, and waits until the home screen's buttons are all there.
+    void start(std::uint32_t seed = 1);
+    /// From the home screen or the strip, by touches: to that level, its fade over and its hint still up.
+    void openFromStrip(int level_number);
+    /// The short cut from anywhere: a fresh run of that level, its fade over and no hint up.
+    void openLevel(int level_number);
+    /// Until no scene change is under way.
+    void settle();
+    /// Until the running scene holds a `T` and has settled.
+    template <class T>
+    T& waitFor(double seconds = 60) {
+        require(waitUntil([&] { return !engine::scenes().isChanging() && find<T>(); }, seconds),
+                std::string("never came: ") + typeid(T).name());
+        return *find<T>();
+    }
+
+    // Touches take no time: step between them as the test needs.
+    void touchDown(Vec2 point, int finger = 0);
+    void touchMove(Vec2 point, int finger = 0);
+    void touchUp(int finger = 0);
+    void touchCancel(int finger = 0);
+    void tap(Vec2 point);
+    void tap(const Node* node) { tap(centreOf(node)); }
+    void tap(const Character* mouse) { tap(centreOf(mouse->mouse_body)); }
+    /// Taps the topmost picture of that name that shows.
+    void press(const std::string& file);
+    /// One step for each of its `moves`.
+    void drag(Vec2 from, Vec2 to, int moves = 5);
+    void pressBack();
+    void closeHint() { press("Complete_PopupBg.png"); }
+    static Vec2 at(Vec2 inLayer) { return {512 + (inLayer.x - 512) * 0.8f, inLayer.y}; }
+
+    /// The running level.
+    template <class T = LevelFrame>
+    T& level() const {
+        require(find<T>(), "no such level is running");
+        return *find<T>();
+    }
+    bool isComplete() const { return find<CompleteScreen>() != nullptr; }
+    /// The mice whose bodies show.
+    std::vector<Character*> mice() const;
+
+    desktop::LinuxHost& host() { return *host_; }
+    /// What the game has asked of its host: "method", or "method argument".
+    std::vector<std::string> hostCalls;
+    std::vector<std::string> openedUrls;
+    /// Of every launch so far.
+    std::set<std::string> missingAssets() const;
+
+private:
+    class RecordingHost;
+    static void require(bool holds, const std::string& otherwise);
+
+    std::unique_ptr<desktop::LinuxHost> host_;
+    std::set<std::string> missedEarlier_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+inline void PrintTo(Vec2 point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
+
+inline void PrintTo(Colour c, std::ostream* out) {
+    *out << "rgba(" << +c.red << ", " << +c.green << ", " << +c.blue << ", " << +c.alpha << ')';
+}
+
+}  // namespace engine
+
+/// Within a hundredth of a point.
+MATCHER_P2(IsNear, x, y, "") {
+    return (arg - engine::Vec2{static_cast<float>(x), static_cast<float>(y)}).length() < 0.01f;
+}
