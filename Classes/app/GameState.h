@@ -41,8 +41,6 @@ struct GameState {
     int Lv1_Char_Tap_Tag = 0;
     /// The colours and tags of the two mice being held; 0 for none.
     int L12_Touch1 = 0, L12_Touch1_tag = 0, L12_Touch2 = 0, L12_Touch2_tag = 0;
-    /// Where the two bursts wait before the first pop.
-    Vec2 L12_point1, L12_point2;
     /// 0 during the race, then 1 for left or 2 for right.
     int L16_Winner = 0;
     /// The free spot, as a mouse's build point.

@@ -2,29 +2,32 @@
 
 #include <array>
 
+#include "Classes/levels/Lv_12_DoubleTap.h"
+#include "Classes/levels/Lv_17_Place_the_Mouse.h"
 #include "Classes/levels/Lv_1_Pop_the_Mouse.h"
+#include "Classes/levels/Lv_3_Paint_the_Mouse.h"
 
 namespace {
 
 constexpr std::array<Ref<Scene> (*)(), kLevelCount> kLevels{
-    Lv_1_Pop_the_Mouse::scene,  // 1
-    nullptr,                    // 2
-    nullptr,                    // 3
-    nullptr,                    // 4
-    nullptr,                    // 5
-    nullptr,                    // 6
-    nullptr,                    // 7
-    nullptr,                    // 8
-    nullptr,                    // 9
-    nullptr,                    // 10
-    nullptr,                    // 11
-    nullptr,                    // 12
-    nullptr,                    // 13
-    nullptr,                    // 14
-    nullptr,                    // 15
-    nullptr,                    // 16
-    nullptr,                    // 17
-    nullptr,                    // 18
+    Lv_1_Pop_the_Mouse::scene,     // 1
+    nullptr,                       // 2
+    Lv_3_Paint_the_Mouse::scene,   // 3
+    nullptr,                       // 4
+    nullptr,                       // 5
+    nullptr,                       // 6
+    nullptr,                       // 7
+    nullptr,                       // 8
+    nullptr,                       // 9
+    nullptr,                       // 10
+    nullptr,                       // 11
+    Lv_12_DoubleTap::scene,        // 12
+    nullptr,                       // 13
+    nullptr,                       // 14
+    nullptr,                       // 15
+    nullptr,                       // 16
+    Lv_17_Place_the_Mouse::scene,  // 17
+    nullptr,                       // 18
 };
 
 }  // namespace

@@ -54,3 +54,18 @@ Character* dealMouse(Node* level, Vec2 build_point, int tag, int colour, std::op
     mouse->stage_check = stage_check;
     return mouse;
 }
+
+void Crowd::deal(Vec2 build_point, int colour) {
+    enrol(dealMouse(level, build_point, nextTag(), colour, stage_check));
+}
+
+void Crowd::dealInTwoColours(const std::vector<Vec2>& build_points, int stage, int count) {
+    const auto [first, second] = stage % 2 == 0 ? std::pair{kViolet, kGreen} : std::pair{kPink, kRed};
+    const int size = static_cast<int>(build_points.size());
+    const std::vector<bool> picked = pickMice(size, count, size);
+    for (int i = 0; i < size; ++i) deal(build_points[i], picked[i] ? first : second);
+}
+
+void Crowd::removeAll() {
+    for (Character* mouse : alive()) mouse->removeFromParent();
+}

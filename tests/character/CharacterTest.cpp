@@ -1,0 +1,163 @@
+#include "Classes/app/Screen.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+/// One mouse alone in a scene, at half size, as a level of that number would build it.
+class Puppet : public GameTest {
+protected:
+    void build(int level_number, int tag = 0, int colour = kGray) {
+        start();
+        game.Current_Level = level_number;
+        auto scene = std::make_shared<Scene>();
+        mouse = Character::addTo(scene.get(), 0, kCentre - Character::body_offset, tag, colour, {0.5f, 0.5f});
+        KivNavigation::pushView(scene);
+        step();
+    }
+
+    const Sprite* part(const std::string& file, int index = 0) const { return sprites(file).at(index); }
+    std::string mouth() const { return part("mouse_lip_")->file(); }
+    bool eyesAreShut() const { return shown("mouse_eye_close_").size() == 2; }
+    /// From the body point.
+    Vec2 rightEye() const { return part("mouse_eyeball_", 0)->position() - mouse->body_menu->position(); }
+    Vec2 leftEye() const { return part("mouse_eyeball_", 1)->position() - mouse->body_menu->position(); }
+
+    Character* mouse = nullptr;
+};
+
+MATCHER_P2(IsNear, x, y, "") { return (arg - Vec2(x, y)).length() < 0.01f; }
+
+TEST_F(Puppet, ItsTagChoosesItsHeadgear) {
+    for (auto [tag, caps, helmets] :
+         {std::tuple{-111, 0u, 0u}, {19999, 0, 0}, {20000, 1, 0}, {29999, 1, 0}, {30000, 0, 1}}) {
+        build(1, tag);
+        EXPECT_EQ(shown("mouse_Cap1.png").size(), caps) << tag;
+        EXPECT_EQ(shown("Helmet1.png").size(), helmets) << tag;
+    }
+}
+
+TEST_F(Puppet, OnlyItsFurTakesTheTint) {
+    build(16, 0, kBlue);
+    const std::vector<std::string> fur{"mouse_body", "mouse_face", "mouse_ear",
+                                       "mouse_leg",  "mouse_hand", "mouse_eye_close"};
+    for (const Sprite* sprite : all<Sprite>()) {
+        const bool furry =
+            std::ranges::any_of(fur, [&](auto& name) { return sprite->file().starts_with(name); });
+        EXPECT_EQ(sprite->colour(), furry ? Colour(65, 205, 230) : engine::kWhite) << sprite->file();
+    }
+}
+
+TEST_F(Puppet, AHelmetCracksThenBreaksAndThenTheMousePops) {
+    build(1, 30000);
+    tap(mouse);
+    EXPECT_EQ(shown("Helmet2.png").size(), 1u);
+    tap(mouse);
+    EXPECT_EQ(shown("Helmet3.png").size(), 1u);
+    wait(0.25);
+    EXPECT_TRUE(shown("Helmet").empty());
+    EXPECT_EQ(game.Current_Level_Score, 0);
+    tap(mouse);
+    tap(mouse);
+    EXPECT_EQ(game.Current_Level_Score, 1);
+    EXPECT_EQ(timesPlayed("tap on helmet ratty.mp3"), 2);
+    EXPECT_FALSE(waitUntil([&] { return !shown("mouse_").empty(); }, 11)) << "not even a blink shows";
+}
+
+TEST_F(Puppet, ItBlinksAndBreathesAndBlinksAgainAfterAFace) {
+    build(5);
+    const float restY = centreOf(mouse->mouse_body).y;
+    EXPECT_FALSE(waitUntil([&] { return eyesAreShut(); }, 1.9));
+    EXPECT_TRUE(waitUntil([&] { return eyesAreShut(); }, 2.2));
+    mouse->Expression_Happy();
+    EXPECT_FALSE(waitUntil([&] { return eyesAreShut(); }, 2.4));
+    EXPECT_TRUE(waitUntil([&] { return eyesAreShut(); }, 2.2));
+    wait(0.15);
+    EXPECT_FALSE(eyesAreShut());
+    EXPECT_TRUE(waitUntil([&] { return centreOf(mouse->mouse_body).y > restY + 0.9f; }, 3.8));
+}
+
+TEST_F(Puppet, ItsEyesFollowAFingerWithinTheirHolesAndGlideBack) {
+    build(5);
+    mouse->setScale(0.05f);
+    touchDown(kCentre);
+    EXPECT_THAT(leftEye(), IsNear(-185, 294));
+    touchMove({0, 484});
+    EXPECT_THAT(leftEye(), IsNear(-191, 312));
+    EXPECT_THAT(rightEye(), IsNear(133, 303));
+    touchMove({1024, 384});
+    EXPECT_THAT(leftEye(), IsNear(-116, 294));
+    EXPECT_THAT(rightEye(), IsNear(208, 285));
+    touchUp();
+    wait(0.25);
+    EXPECT_THAT(leftEye(), IsNear(-181, 276));
+    EXPECT_THAT(rightEye(), IsNear(143, 270));
+}
+
+TEST_F(Puppet, ItsEyesGoWithItWhenItJumpsToAFreeSpot) {
+    openLevel(17);
+    tap(mice().at(0));
+    step(2);
+    mouse = mice().at(0);
+    tap(mouse);
+    wait(0.25);
+    EXPECT_THAT(leftEye(), IsNear(-181, 276));
+    touchDown(kCentre);
+    EXPECT_THAT(leftEye(), IsNear(-185, 294));
+}
+
+TEST_F(Puppet, QuickFacesShareTheFirstOnesResetAndLeaveNoDrift) {
+    build(5);
+    mouse->Expression_Happy();
+    wait(0.3);
+    EXPECT_EQ(mouth(), "mouse_lip_eat3.png");
+    EXPECT_EQ(part("mouse_hand_L")->rotation(), 20);
+    mouse->Expression_sad();
+    wait(0.15);
+    EXPECT_EQ(mouth(), "mouse_lip_sad1.png");
+    EXPECT_EQ(shown("mouse_EyebrowCounfused1.png").size(), 1u);
+    wait(0.1);
+    EXPECT_EQ(mouth(), "mouse_lip_normal1.png");
+
+    for (int bite = 0; bite < 3; ++bite) {
+        mouse->Expression_Eat();
+        wait(0.05);
+        EXPECT_EQ(mouth(), "mouse_lip_eat1.png");
+    }
+    wait(1);
+    EXPECT_EQ(timesPlayed("ratty eat.mp3"), 3);
+    EXPECT_EQ(mouth(), "mouse_lip_normal1.png");
+    EXPECT_FLOAT_EQ(part("mouse_ear_L")->scaleY(), 1);
+    EXPECT_EQ(part("mouse_hand_R")->rotation(), 0);
+    EXPECT_THAT(leftEye(), IsNear(-181, 276));
+}
+
+TEST_F(Puppet, ThePadHopperKeepsItsFaceAndTheBalloonHolderItsHand) {
+    build(2);
+    mouse->Expression_sad();
+    wait(2);
+    EXPECT_EQ(mouth(), "mouse_lip_sad1.png");
+
+    build(16);
+    for (auto [winner, degrees] : {std::pair{0, 25}, {1, 20}}) {
+        game.L16_Winner = winner;
+        mouse->Expression_Happy();
+        wait(0.3);
+        EXPECT_FLOAT_EQ(part("mouse_hand_L")->rotation(), degrees);
+    }
+}
+
+TEST_F(Puppet, ItPullsFacesOnlyInLevels1And3AndOnlyWhileLeftAlone) {
+    const auto pullsAFaceWithin = [&](double seconds) {
+        return waitUntil([&] { return mouth() != "mouse_lip_normal1.png"; }, seconds);
+    };
+    for (int level_number : {1, 3, 12}) {
+        build(level_number);
+        touchDown({20, 20});
+        EXPECT_FALSE(pullsAFaceWithin(11));
+        touchUp();
+        EXPECT_FALSE(pullsAFaceWithin(4.9));
+        EXPECT_EQ(pullsAFaceWithin(5.2), level_number != 12);
+    }
+}
+
+}  // namespace

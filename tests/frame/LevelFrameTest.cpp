@@ -1,0 +1,202 @@
+#include "Classes/app/HomeScreen.h"
+#include "Classes/app/LevelScreen.h"
+#include "Classes/app/PauseScreen.h"
+#include "Classes/app/Saved.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+/// The frame as the levels that are played by tapping mice wear it.
+class InALevel : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    void startClock() { tap(Vec2{60, 300}); }
+    std::string clock() const { return level().time_label->text(); }
+    bool showsHint() const { return !shown("Hint_").empty(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, InALevel, testing::Values(1, 3, 12, 17), testing::PrintToStringParamName());
+
+TEST_P(InALevel, TheHintShowsOnceForEachVisitHome) {
+    openFromStrip(GetParam());
+    EXPECT_TRUE(showsHint());
+    tap(level().pause_item);  // lands on the hint's backdrop
+    wait(3);
+    EXPECT_FALSE(showsHint());
+    EXPECT_EQ(clock(), "20");
+
+    pressBack();
+    openFromStrip(GetParam());
+    EXPECT_FALSE(showsHint());
+
+    pressBack();
+    waitFor<LevelScreen>();
+    pressBack();
+    waitFor<HomeScreen>();
+    openFromStrip(GetParam());
+    EXPECT_TRUE(showsHint());
+}
+
+TEST_P(InALevel, HelpHoldsTheClockAndTheBackKey) {
+    openLevel(GetParam());
+    startClock();
+    wait(2.5);
+    tap(level().help_item);
+    pressBack();
+    wait(30);
+    EXPECT_TRUE(showsHint());
+    closeHint();
+    wait(0.4);
+    EXPECT_EQ(clock(), "19");
+    wait(0.2);
+    EXPECT_EQ(clock(), "18");
+}
+
+TEST_P(InALevel, PauseSavesAPictureAndThenResumesOrReplays) {
+    openLevel(GetParam());
+    startClock();
+    wait(2.5);
+    const engine::Image before = screenshot();
+    tap(level().pause_item);
+    waitFor<PauseScreen>(1);
+    const engine::Image picture = engine::Image::load(data.path() / "Image_Save.png");
+    ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(1024, 768));
+    for (auto [x, row] : {std::pair{512, 8}, {400, 700}}) {
+        EXPECT_NEAR(picture.at(x, row).blue, before.at(x * 5 / 4, row).blue, 12) << x << ", " << row;
+    }
+
+    wait(30);
+    press("pause_PLay.png");
+    waitFor<LevelFrame>(1);
+    EXPECT_EQ(clock(), "19");
+    wait(1);
+    EXPECT_EQ(clock(), "18");
+
+    tap(level().pause_item);
+    waitFor<PauseScreen>(1);
+    press("pause_Replay.png");
+    waitFor<LevelFrame>(2);
+    wait(3);
+    EXPECT_EQ(clock(), "20");
+    EXPECT_EQ(game.Current_Level, GetParam());
+}
+
+TEST_P(InALevel, TimeIsUpAfter21SecondsAndThePopupBlocksTheWholeScreen) {
+    openLevel(GetParam());
+    startClock();
+    wait(20.9);
+    EXPECT_EQ(clock(), "01");
+    EXPECT_FALSE(isComplete());
+    touchDown(centreOf(level().pause_item));
+    wait(0.2);
+    EXPECT_EQ(clock(), "00");
+    sounds.clear();
+
+    touchUp();
+    for (Vec2 point :
+         {centreOf(level().pause_item), centreOf(level().help_item), Vec2{0, 0}, Vec2{1024, 768}})
+        tap(point);
+    tap(centreOf(mice().at(0)->mouse_body) + Vec2{0, 30});
+    wait(25);
+    EXPECT_THAT(sounds, testing::IsEmpty());
+    EXPECT_EQ(all<CompleteScreen>().size(), 1u);
+
+    press("pause_Replay.png");
+    EXPECT_TRUE(waitUntil([&] { return !isComplete() && find<LevelFrame>() && clock() == "20"; }, 2));
+}
+
+/// A frame with no level in it, so that any row can be tried.
+class BareLevel final : public LevelFrame {
+public:
+    explicit BareLevel(int row) : LevelFrame(row) { setUpFrame(); }
+    using LevelFrame::fun_AddBonusSeconds;
+    using LevelFrame::fun_ProgressFill;
+};
+
+class Frame : public GameTest {
+protected:
+    BareLevel& open(int row) {
+        if (!launched) start();
+        launched = true;
+        game.*LevelFrameConfig::of(row).hint_flag = 1;
+        auto scene = std::make_shared<Scene>();
+        BareLevel* bare = scene->add(std::make_shared<BareLevel>(row));
+        fadeToScene(scene, 0.1f);
+        settle();
+        return *bare;
+    }
+
+    bool launched = false;
+};
+
+TEST_F(Frame, AFullBarStopsTheScoreOnlyWhereItIsBanded) {
+    for (auto [row, score] :
+         {std::pair{4, 364}, {5, 90}, {6, 600}, {8, 150}, {9, 314}, {13, 80}, {14, 80}, {15, 500}}) {
+        BareLevel& bare = open(row);
+        for (int event = 0; event < 600; ++event) bare.fun_ProgressFill();
+        EXPECT_EQ(game.Current_Level_Score, score) << row;
+        EXPECT_EQ(bare.progress_bar->percentage(), 100) << row;
+    }
+}
+
+TEST_F(Frame, ASecondBonusRestartsThePopupAndBothAddTheirSeconds) {
+    BareLevel& bare = open(5);
+    for (const char* seconds : {"23", "26"}) {
+        bare.fun_AddBonusSeconds();
+        step();
+        EXPECT_TRUE(showsText(seconds));
+        EXPECT_NEAR(bare.bonus_label->y(), 600, 1);
+        EXPECT_NEAR(bare.bonus_label->scaleX(), 0.5, 0.01);
+        wait(0.3);
+    }
+    wait(0.25);
+    EXPECT_TRUE(showsText("+3\nSeconds"));
+    EXPECT_FLOAT_EQ(bare.bonus_label->y(), 700);
+    wait(0.1);
+    EXPECT_FALSE(showsText("+3\nSeconds"));
+}
+
+TEST_F(Frame, OnlyABetterScoreAtTimeUpIsSaved) {
+    for (auto [score, best] : {std::pair{5, 5}, {3, 5}, {6, 6}}) {
+        open(5);
+        game.Current_Level_Score = score;
+        tap(kCentre);
+        waitFor<CompleteScreen>();
+        EXPECT_EQ(game.Current_Level_BestScore, best);
+    }
+    open(5);
+    game.Current_Level_Score = 50;
+    pressBack();
+    waitFor<LevelScreen>(1);
+    launch();
+    EXPECT_EQ(saved(L5_Earn_Score), 6);
+}
+
+TEST_F(Frame, ThePanelHoldsWhatTheLevelHas) {
+    for (auto [row, clocks, bars] : {std::tuple{5, 1u, 1u}, {11, 1, 0}, {16, 0, 0}}) {
+        open(row);
+        EXPECT_EQ(shown("mouse_Time_Pannel.png").size(), clocks) << row;
+        EXPECT_EQ(shown("mouse_Progress_Back.png").size(), bars) << row;
+        EXPECT_EQ(showsText("10"), row == 11);
+    }
+}
+
+TEST_F(Frame, EveryHintFitsItsBox) {
+    for (int row = 1; row <= kLevelCount; ++row)
+        EXPECT_LE(open(row).hint_label->textSize().height, 130) << row;
+}
+
+TEST_F(Frame, TheBackKeyDuringThePausePulseLeavesPauseWorking) {
+    tap(open(18).pause_item);
+    wait(0.1);
+    pressBack();
+    wait(2);
+    EXPECT_TRUE(find<LevelScreen>());
+
+    tap(open(18).pause_item);
+    wait(0.15);
+    EXPECT_FALSE(find<PauseScreen>());
+    wait(0.15);
+    EXPECT_TRUE(find<PauseScreen>());
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class PaintTheMice : public GameTest {
+protected:
+    std::vector<Character*> miceOf(std::initializer_list<int> colours) const {
+        std::vector<Character*> found = mice();
+        std::erase_if(found,
+                      [&](auto* mouse) { return std::ranges::count(colours, mouse->colour_index) == 0; });
+        return found;
+    }
+
+    void clearStage() {
+        for (const Character* mouse : miceOf({kViolet, kPink})) tap(mouse);
+        wait(0.4);
+    }
+};
+
+TEST_F(PaintTheMice, IsPlayedFromTheStripToThePopup) {
+    openFromStrip(3);
+    EXPECT_TRUE(showsText("Paint the mouse with the same color!"));
+    closeHint();
+
+    for (const Character* mouse : miceOf({kGreen})) tap(mouse);  // the long way round counts too
+    EXPECT_EQ(timesPlayed("splash on ratty.mp3"), 3);
+    step();
+    step();
+    ASSERT_EQ(shown("L3_Splatter").size(), 3u);
+    EXPECT_EQ(shown("L3_Splatter")[0]->colour(), (Colour{145, 85, 250}));
+    wait(0.2);
+    EXPECT_TRUE(mice().empty());
+    EXPECT_TRUE(showsText("+1\nSecond"));
+    EXPECT_FLOAT_EQ(level().progress_bar->percentage(), 1.7f);
+    wait(0.2);
+    EXPECT_EQ(mice().size(), 6u);
+
+    wait(21.4);
+    EXPECT_FALSE(isComplete());
+    wait(0.3);
+    EXPECT_TRUE(isComplete());
+    EXPECT_EQ(saved("L3_Earn_Score"), 4);
+}
+
+TEST_F(PaintTheMice, ASecondTapBeforeTheCheckUndoesTheFirst) {
+    openLevel(3);
+    const Character* odd = miceOf({kViolet}).at(0);
+    tap(odd);
+    wait(0.05);
+    tap(odd);
+    wait(0.5);
+    EXPECT_EQ(game.Current_Level_Score, 0);
+    EXPECT_EQ(miceOf({kViolet}).size(), 1u);
+}
+
+TEST_F(PaintTheMice, TheStagesGoRoundAndTheScoreStopsAt355) {
+    const std::vector<std::size_t> sizes{4, 6, 8, 9, 10, 12, 14, 15, 8, 4, 6, 8, 9, 10, 12, 14, 15};
+    const std::vector<std::size_t> firsts{1, 2, 3, 4, 4, 4, 5, 5, 4, 2, 3, 3, 4, 4, 5, 6, 8};
+    openLevel(3);
+    for (int played = 0; played < 40; ++played) {
+        const int stage = played % 17;
+        EXPECT_EQ(level().progress_bar->percentage() == 100, played >= 38) << played;
+        EXPECT_EQ(miceOf({stage % 2 ? kPink : kViolet}).size(), firsts[stage]) << played;
+        EXPECT_EQ(miceOf({stage % 2 ? kRed : kGreen}).size(), sizes[stage] - firsts[stage]) << played;
+        clearStage();
+    }
+    EXPECT_EQ(game.Current_Level_Score, 355);
+}
+
+}  // namespace
