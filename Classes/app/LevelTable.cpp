@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "Classes/levels/GlowHockey.h"
+#include "Classes/levels/Lv_11_Fight.h"
 #include "Classes/levels/Lv_12_DoubleTap.h"
+#include "Classes/levels/Lv_16_Fly_the_Mouse.h"
 #include "Classes/levels/Lv_17_Place_the_Mouse.h"
 #include "Classes/levels/Lv_1_Pop_the_Mouse.h"
 #include "Classes/levels/Lv_3_Paint_the_Mouse.h"
@@ -20,14 +23,14 @@ constexpr std::array<Ref<Scene> (*)(), kLevelCount> kLevels{
     nullptr,                       // 8
     nullptr,                       // 9
     nullptr,                       // 10
-    nullptr,                       // 11
+    Lv_11_Fight::scene,            // 11
     Lv_12_DoubleTap::scene,        // 12
     nullptr,                       // 13
     nullptr,                       // 14
     nullptr,                       // 15
-    nullptr,                       // 16
+    Lv_16_Fly_the_Mouse::scene,    // 16
     Lv_17_Place_the_Mouse::scene,  // 17
-    nullptr,                       // 18
+    GlowHockey::scene,             // 18
 };
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "tests/levels/TwoPlayerTest.h"
+
+namespace {
+
+constexpr Vec2 kLeftPump{70, 190};
+constexpr Vec2 kRightPump{955, 190};
+
+class BalloonRace : public TwoPlayerTest {
+protected:
+    void pump(Vec2 where, int times, double seconds_apart = 0.6) {
+        for (int i = 0; i < times; ++i) {
+            tap(at(where));
+            wait(seconds_apart);
+        }
+    }
+    const Sprite* greenBalloon() const { return sprites("Lv16_Balloon_Big_green.png").at(0); }
+    bool someoneIsSad() const { return !shown("mouse_lip_sad1.png").empty(); }
+};
+
+TEST_F(BalloonRace, EitherPlayerWinsWithFifteenUnhurriedTaps) {
+    openFromStrip(16);
+    closeHint();
+    for (auto [own, other, colour, result] : {std::tuple{kLeftPump, kRightPump, kOrange, "Orange Wins!"},
+                                              {kRightPump, kLeftPump, kBlue, "Blue Wins!"}}) {
+        SCOPED_TRACE(result);
+        sounds.clear();
+        pump(other, 14);
+        pump(own, 14);
+        EXPECT_EQ(game.L16_Winner, 0);
+        const float standing = bodyOf(colour).y;
+        pump(own, 1);
+        pump(other, 1);
+        EXPECT_EQ(timesPlayed("ballon release.mp3"), 1) << "the other full balloon is too late";
+        EXPECT_GT(bodyOf(colour).y, standing + 200);
+
+        wait(2.7);
+        EXPECT_FALSE(showsWinLayer());
+        wait(0.8);
+        EXPECT_TRUE(showsText(result));
+        EXPECT_NEAR(bodyOf(colour).x, 512, 5);
+        if (colour == kOrange) pressReplay();
+    }
+    expectMenuLeadsToTheStrip();
+}
+
+TEST_F(BalloonRace, HastyPumpingGainsLessAndOtherTapsNothing) {
+    openLevel(16);
+    pump({300, 400}, 1);
+    pump(kRightPump, 1);
+    EXPECT_FLOAT_EQ(greenBalloon()->scaleX(), 0.3f);
+    pump(kLeftPump, 4, 0.25);
+    wait(0.5);
+    EXPECT_NEAR(greenBalloon()->scaleX(), 0.3 + 3 * 0.025 + 0.05, 0.01);
+}
+
+TEST_F(BalloonRace, ThePumpsHandleGoesDownAndComesBack) {
+    openLevel(16);
+    tap(at(kLeftPump));
+    EXPECT_TRUE(waitUntil([&] { return shown("Lv16_pump_2.png").size() == 1; }, 0.05));
+    wait(0.1);
+    EXPECT_EQ(shown("Lv16_pump_1.png").size(), 2u);
+}
+
+TEST_F(BalloonRace, AMouseGrowsSadEightSecondsAfterItsLastPuff) {
+    openLevel(16);
+    wait(3);
+    tap(at(kLeftPump));
+    tap(at(kRightPump));
+    EXPECT_FALSE(waitUntil([&] { return someoneIsSad(); }, 7.9));
+    wait(0.2);
+    EXPECT_EQ(shown("mouse_lip_sad1.png").size(), 2u);
+}
+
+}  // namespace
