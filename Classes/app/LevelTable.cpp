@@ -9,6 +9,9 @@
 #include "Classes/levels/Lv_17_Place_the_Mouse.h"
 #include "Classes/levels/Lv_1_Pop_the_Mouse.h"
 #include "Classes/levels/Lv_3_Paint_the_Mouse.h"
+#include "Classes/levels/Lv_6_Candy.h"
+#include "Classes/levels/Lv_7_Build_with_Mouse.h"
+#include "Classes/levels/Lv_8_Treat_the_Mouse.h"
 
 namespace {
 
@@ -18,9 +21,9 @@ constexpr std::array<Ref<Scene> (*)(), kLevelCount> kLevels{
     Lv_3_Paint_the_Mouse::scene,   // 3
     nullptr,                       // 4
     nullptr,                       // 5
-    nullptr,                       // 6
-    nullptr,                       // 7
-    nullptr,                       // 8
+    Lv_6_Candy::scene,             // 6
+    Lv_7_Build_with_Mouse::scene,  // 7
+    Lv_8_Treat_the_Mouse::scene,   // 8
     nullptr,                       // 9
     nullptr,                       // 10
     Lv_11_Fight::scene,            // 11

@@ -1,0 +1,94 @@
+#include <cmath>
+
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class BoxTower : public GameTest {
+protected:
+    std::vector<Sprite*> boxesAt(float y) const {
+        std::vector<Sprite*> found = sprites("L7_Box_");
+        std::erase_if(found,
+                      [y](const Sprite* box) { return !box->isVisible() || std::abs(box->y() - y) > 1; });
+        return found;
+    }
+    std::size_t swinging() const { return boxesAt(625).size(); }
+    std::size_t onTop() const { return boxesAt(175).size(); }
+
+    /// Taps as the hanger passes `x`, which it does 21 points at a step, and waits for the next floor.
+    void dropAt(float x) {
+        const Sprite* hanger = sprites("L7_Hanger").front();
+        ASSERT_TRUE(waitUntil([&] { return std::abs(hanger->x() - x) < 11; }, 3));
+        tap(kCentre);
+        wait(0.55);
+    }
+};
+
+TEST_F(BoxTower, IsPlayedFromTheStripToThePopup) {
+    openFromStrip(7);
+    closeHint();
+    wait(2);
+    EXPECT_EQ(level().seconds_left, 20);
+
+    dropAt(512);
+    EXPECT_EQ(onTop(), 8u);
+    EXPECT_EQ(timesPlayed("cheese break.mp3"), 0);
+    EXPECT_FALSE(showsText("+1\nSecond"));
+
+    dropAt(512 + 3 * 103 + 50);
+    EXPECT_EQ(timesPlayed("cheese break.mp3"), 3) << "the box that is half over the edge holds";
+    EXPECT_EQ(onTop(), 5u);
+    EXPECT_EQ(swinging(), 5u);
+    EXPECT_TRUE(showsText("+1\nSecond"));
+    EXPECT_FLOAT_EQ(level().progress_bar->percentage(), 0.1f + 13 * 0.4f);
+
+    waitFor<CompleteScreen>();
+    EXPECT_EQ(saved("L7_Earn_Score"), 13);
+}
+
+TEST_F(BoxTower, AMissKeepsTheFloorsSizeButBreaksTheRun) {
+    openLevel(7);
+    dropAt(1000);
+    ASSERT_EQ(onTop(), 4u);
+    const float top_middle = boxesAt(175).front()->x() + 1.5f * 103;
+
+    dropAt(200);  // over the ground floor, but beside the top one
+    EXPECT_EQ(game.Current_Level_Score, 4);
+    EXPECT_EQ(onTop(), 4u) << "the view stays";
+    EXPECT_EQ(swinging(), 4u);
+
+    dropAt(top_middle);
+    EXPECT_FALSE(showsText("+1\nSecond"));
+    dropAt(top_middle);
+    EXPECT_TRUE(showsText("+1\nSecond"));
+}
+
+TEST_F(BoxTower, TapsDoNothingUntilTheNextFloorHangs) {
+    openLevel(7);
+    tap(kCentre);
+    wait(0.45);
+    tap(kCentre);
+    EXPECT_EQ(timesPlayed("cheese drop.mp3"), 1);
+    wait(0.1);
+    EXPECT_EQ(sounds.back(), "pully movement.mp3");
+    tap(kCentre);
+    EXPECT_EQ(timesPlayed("cheese drop.mp3"), 2);
+}
+
+TEST_F(BoxTower, ATallTowerNeverOutgrowsTheSkyAndSunkenBoxesAreSweptAway) {
+    openLevel(7);
+    level().seconds_left = 99;
+    const Sprite* sky = sprites("L7_Bg").front();
+    for (int floors = 0; floors < 45; ++floors) {
+        dropAt(512);
+        ASSERT_GE(sky->y(), 768);
+    }
+    EXPECT_EQ(sky->y(), 768);
+    EXPECT_EQ(game.Current_Level_Score, 45 * 8);
+
+    wait(3);
+    for (const Sprite* box : sprites("L7_Box_")) EXPECT_GE(box->y(), -150);
+    EXPECT_EQ(boxesAt(-25).size(), 8u) << "this floor still shows";
+}
+
+}  // namespace
