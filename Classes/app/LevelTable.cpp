@@ -5,6 +5,8 @@
 #include "Classes/levels/GlowHockey.h"
 #include "Classes/levels/Lv_11_Fight.h"
 #include "Classes/levels/Lv_12_DoubleTap.h"
+#include "Classes/levels/Lv_13_catch_Candy.h"
+#include "Classes/levels/Lv_14_Bounce_the_Mouse.h"
 #include "Classes/levels/Lv_16_Fly_the_Mouse.h"
 #include "Classes/levels/Lv_17_Place_the_Mouse.h"
 #include "Classes/levels/Lv_1_Pop_the_Mouse.h"
@@ -16,24 +18,24 @@
 namespace {
 
 constexpr std::array<Ref<Scene> (*)(), kLevelCount> kLevels{
-    Lv_1_Pop_the_Mouse::scene,     // 1
-    nullptr,                       // 2
-    Lv_3_Paint_the_Mouse::scene,   // 3
-    nullptr,                       // 4
-    nullptr,                       // 5
-    Lv_6_Candy::scene,             // 6
-    Lv_7_Build_with_Mouse::scene,  // 7
-    Lv_8_Treat_the_Mouse::scene,   // 8
-    nullptr,                       // 9
-    nullptr,                       // 10
-    Lv_11_Fight::scene,            // 11
-    Lv_12_DoubleTap::scene,        // 12
-    nullptr,                       // 13
-    nullptr,                       // 14
-    nullptr,                       // 15
-    Lv_16_Fly_the_Mouse::scene,    // 16
-    Lv_17_Place_the_Mouse::scene,  // 17
-    GlowHockey::scene,             // 18
+    Lv_1_Pop_the_Mouse::scene,      // 1
+    nullptr,                        // 2
+    Lv_3_Paint_the_Mouse::scene,    // 3
+    nullptr,                        // 4
+    nullptr,                        // 5
+    Lv_6_Candy::scene,              // 6
+    Lv_7_Build_with_Mouse::scene,   // 7
+    Lv_8_Treat_the_Mouse::scene,    // 8
+    nullptr,                        // 9
+    nullptr,                        // 10
+    Lv_11_Fight::scene,             // 11
+    Lv_12_DoubleTap::scene,         // 12
+    Lv_13_catch_Candy::scene,       // 13
+    Lv_14_Bounce_the_Mouse::scene,  // 14
+    nullptr,                        // 15
+    Lv_16_Fly_the_Mouse::scene,     // 16
+    Lv_17_Place_the_Mouse::scene,   // 17
+    GlowHockey::scene,              // 18
 };
 
 }  // namespace
