@@ -88,6 +88,7 @@ std::vector<std::string> Audio::playingEffects() const {
 
 void Audio::playMusic(const std::string& file) {
     music_ = file;
+    if (hasDevice_) Mix_HaltChannel(kMusicVoice);
     play(file, kMusicVoice, true);
 }
 
