@@ -29,7 +29,7 @@ Lv_8_Treat_the_Mouse::Lv_8_Treat_the_Mouse() : Screen(8) {
     for (int log = 0; log < kLogCount; ++log) {
         const Vec2 top = topOf(log);
         KivImage::imageAdd(this, "L8_Stand.png", top.x, top.y - 25, 2);
-        // Taller than the log, so that a tap on its candy counts too.
+        // Taller than the log, since a child aims at the candy on top of it.
         log_hit_areas[log] = KivImage::imageAdd(this, "L8_Stand.png", top.x, top.y - 15, 3);
         log_hit_areas[log]->setScaleY(1.25f);
         log_hit_areas[log]->setVisible(false);
