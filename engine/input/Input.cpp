@@ -103,7 +103,9 @@ void Input::deliver(const std::vector<Hold>& holds, Phase phase) {
     // cancelled: here if it has been lifted, and otherwise once the event is over.
     const auto tell = [&](const Node& node, const auto& listener, const auto& event) {
         if (phase == Phase::Moved) {
-            if (canHear(node)) notify(listener.moved, event);
+            // It may also have cancelled every finger, and a listener hears nothing of one after its cancel.
+            const auto isTheirs = [&](const Hold& hold) { return hold.node.lock().get() == &node; };
+            if (canHear(node) && std::ranges::any_of(holds_, isTheirs)) notify(listener.moved, event);
         } else {
             notify(phase == Phase::Ended && canHear(node) ? listener.ended : listener.cancelled, event);
         }

@@ -79,15 +79,27 @@ TEST_F(BounceTheMouse, ATapKicksUpAndAwayFromTheFinger) {
 TEST_F(BounceTheMouse, ABorderSaddensTheMouseOnceForEachTap) {
     for (const float side : {-1.f, 1.f}) {
         openAtRest();
-        for (int round = 0; round < 2; ++round) {
-            for (int taps = 0; taps < 20 && !looksSad(); ++taps) {
-                tapBubble(-50 * side);
-                waitUntil([&] { return looksSad(); }, 1.5);
-            }
-            ASSERT_TRUE(looksSad());
-            wait(0.6);
-            EXPECT_FALSE(looksSad());
+        Sprite* border = sprites("L14_hr_border.png").at(side > 0);
+        border->setScaleX(100);  // so that the bubble cannot roll clear of it
+        ASSERT_TRUE(waitUntil([&] { return looksSad(); }, 0.1));
+        wait(1);
+        EXPECT_FALSE(looksSad());
+        EXPECT_GT((512 - bubble()->x()) * side, 1) << "it is pushed towards the middle";
+        tapBubble(0);
+        step();
+        EXPECT_TRUE(looksSad());
+    }
+}
+
+TEST_F(BounceTheMouse, KicksToEitherSideReachTheBorderThere) {
+    for (const float side : {-1.f, 1.f}) {
+        openAtRest();
+        for (int taps = 0; taps < 20 && !looksSad(); ++taps) {
+            tapBubble(-50 * side);
+            waitUntil([&] { return looksSad(); }, 1.5);
         }
+        EXPECT_TRUE(looksSad());
+        EXPECT_GT((bubble()->x() - 512) * side, 450);
     }
 }
 

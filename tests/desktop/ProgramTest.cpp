@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "engine/platform/Files.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Runs the built program from a shell, in an empty folder and without a display.
+class Program : public testing::Test {
+protected:
+    /// In `script`, $game is the program and $pack the pack. Returns the exit status.
+    int run(const std::string& script) {
+        const std::string command =
+            "cd '" + home.path().string() + "'; game='" + (built / "whisker-hollow").string() + "' pack='" +
+            packFolder().string() +
+            "'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export XDG_DATA_HOME=$PWD; { " + script +
+            "; } >output 2>&1";
+        const int status = std::system(command.c_str());
+        output = engine::readFile(home.path() / "output");
+        return WEXITSTATUS(status);
+    }
+
+    const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
+    TempFolder home;
+    std::string output;
+};
+
+TEST_F(Program, HelpListsTheOptionsAndFindsThePackFromAnyFolder) {
+    EXPECT_EQ(run(R"("$game" --help)"), 0);
+    for (const char* option : {"--pack", "--data", "--fullscreen", "--seed"})
+        EXPECT_THAT(output, HasSubstr(option));
+    EXPECT_THAT(output, HasSubstr((built / "pack").string()));
+}
+
+TEST_F(Program, WhatCannotBePlayedEndsWithOneLineAndAFailure) {
+    for (const auto& [arguments, complaint] : {std::pair{"--colour", "--colour"},
+                                               {"--seed many", "--seed"},
+                                               {"--pack .", "no asset pack"},
+                                               {R"(--pack "$pack")", "no display"}}) {
+        EXPECT_EQ(run(std::string(R"(timeout 20 "$game" )") + arguments), 1) << arguments;
+        EXPECT_THAT(output, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(Program, RunsWithoutASoundCardSavesInItsDataFolderAndQuitsCleanly) {
+    for (const auto& [arguments, folder] :
+         {std::pair{"", "whisker-hollow"}, {"--data my/own --seed 3", "my/own"}}) {
+        const std::string settings = std::string(folder) + "/settings.json";
+        EXPECT_EQ(run(R"(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none "$game" --pack "$pack" )" +
+                      std::string(arguments) + " & for try in $(seq 600); do [ -f " + settings +
+                      " ] && break; sleep 0.05; done; kill $!; wait $!"),
+                  0)
+            << output;
+        EXPECT_TRUE(fs::exists(home.path() / settings));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <fstream>
+
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SettingsStore : public testing::Test, public Driver {
+protected:
+    void write(const std::string& text) { std::ofstream(file) << text; }
+
+    fs::path file = data.path() / "settings.json";
+};
+
+TEST_F(SettingsStore, KeepsWhatWasFlushedForTheNextRun) {
+    Settings store(file);
+    store.setBool("b", true);
+    store.setInt("i", -7);
+    store.setFloat("f", 0.1f);
+    store.setString("s", "a \"quoted\"\nline");
+    store.flush();
+    store.setInt("i", 8);
+
+    const Settings next(file);
+    EXPECT_TRUE(next.getBool("b"));
+    EXPECT_EQ(next.getInt("i"), -7);
+    EXPECT_EQ(next.getFloat("f"), 0.1f);
+    EXPECT_EQ(next.getString("s"), "a \"quoted\"\nline");
+    EXPECT_THAT(logLines, testing::IsEmpty());
+}
+
+TEST_F(SettingsStore, AFlushReplacesTheFileWholeAndOnlyWhenSomethingChanged) {
+    const std::string old = R"({"score":3,"unknown":"kept"})";
+    write(old);
+    fs::create_hard_link(file, data.path() / "old");
+    Settings store(file);
+    store.setInt("score", 3);
+    store.flush();
+    EXPECT_EQ(readFile(file), old);
+
+    store.setInt("score", 4);
+    store.flush();
+    EXPECT_EQ(readFile(data.path() / "old"), old) << "the old file must never be written into";
+    EXPECT_EQ(Settings(file).getInt("score"), 4);
+    EXPECT_EQ(Settings(file).getString("unknown"), "kept");
+}
+
+TEST_F(SettingsStore, AValueOfTheWrongTypeReadsAsTheDefault) {
+    write(R"({"text":"5","real":2.0,"huge":99999999999,"list":[1],"one":1})");
+    Settings store(file);
+    for (const char* key : {"text", "real", "huge", "list", "absent"}) EXPECT_EQ(store.getInt(key), 0) << key;
+    EXPECT_FALSE(store.getBool("one"));
+    EXPECT_EQ(store.getString("one"), "");
+    EXPECT_EQ(store.getFloat("text"), 0);
+    store.setInt("real", 2);
+    EXPECT_EQ(store.getInt("real"), 2);
+}
+
+TEST_F(SettingsStore, EachUnreadableFileIsMovedAsideWithAMessage) {
+    const std::vector<std::string> damaged{R"({"score": 3)", "", "[3]", "\xff\xfe"};
+    for (const std::string& text : damaged) {
+        write(text);
+        Settings store(file);
+        EXPECT_EQ(store.getInt("score"), 0);
+        store.setInt("score", 1);
+        store.flush();
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& path : fs::directory_iterator(data.path())) {
+        if (path != file) kept.push_back(readFile(path));
+    }
+    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
+    EXPECT_EQ(logLines.size(), damaged.size());
+}
+
+TEST_F(SettingsStore, AFailedSaveIsLoggedLeavesTheOldFileAndIsTriedAgain) {
+    write(R"({"score":3})");
+    fs::create_symlink("/dev/full", data.path() / "settings.json.new");
+    Settings store(file);
+    store.setInt("score", 4);
+    store.flush();
+    EXPECT_THAT(logLines, ElementsAre(HasSubstr("settings.json")));
+    EXPECT_EQ(store.getInt("score"), 4);
+    EXPECT_EQ(Settings(file).getInt("score"), 3);
+
+    fs::remove(data.path() / "settings.json.new");
+    store.flush();
+    EXPECT_EQ(Settings(file).getInt("score"), 4);
+}
+
+TEST(AssetFiles, AreFoundOnTheSearchPathBeforeTheResourceRoot) {
+    const TempFolder root, mounted;
+    for (const fs::path& file : {root.path() / "both", mounted.path() / "both", root.path() / "root"}) {
+        std::ofstream(file) << "x";
+    }
+    Files files(root.path(), root.path() / "new" / "data");
+    EXPECT_TRUE(fs::is_directory(files.writableFolder()));
+    files.setSearchPath({mounted.path()});
+    EXPECT_EQ(files.find("both"), mounted.path() / "both");
+    EXPECT_EQ(files.find("root"), root.path() / "root");
+    EXPECT_EQ(files.find("new"), std::nullopt);
+}
+
+TEST(RandomDraws, AreRepeatedByASeedAndDifferWithoutOne) {
+    const auto draws = [](Random random) { return std::array{random.next(), random.next(), random.next()}; };
+    EXPECT_EQ(draws(Random(0)), draws(Random(0)));
+    EXPECT_NE(draws(Random(0)), draws(Random(1)));
+    EXPECT_NE(draws(Random(std::nullopt)), draws(Random(std::nullopt)));
+}
+
+}  // namespace
+}  // namespace engine
