@@ -1,0 +1,112 @@
+// The game as a four-year-old plays it. For a longer or another run, set WHISKER_MASH_EVENTS (for each
+// level) and WHISKER_MASH_SEED.
+
+#include <cstdlib>
+#include <iostream>
+
+#include "Classes/app/HomeScreen.h"
+#include "Classes/app/LevelScreen.h"
+#include "Classes/app/PauseScreen.h"
+#include "tests/support/BusyChild.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+constexpr int kFingers = 4;
+
+int setting(const char* name, int otherwise) {
+    const char* text = std::getenv(name);
+    return text ? std::stoi(text) : otherwise;
+}
+
+class Mash : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    /// A restless spell presses the back key and the frame's buttons; a calm one sees runs through to their end.
+    void mashOnce(bool restless) {
+        const int finger = child.below(kFingers);
+        const int roll = child.below(restless ? 100 : 90);
+        if (roll < 30) tap(child.somethingTempting(restless));
+        else if (roll < 38) tap(child.anywhere());
+        else if (roll < 48) touchDown(child.somethingTempting(restless), finger);
+        else if (roll < 60) touchMove(child.anywhere(), finger);
+        else if (roll < 80) touchUp(finger);
+        else if (roll < 83) touchCancel(finger);
+        else if (roll < 87) host().fingers().cancelAll();
+        else if (roll < 89) drag(child.anywhere(), child.anywhere());
+        else if (roll < 90) engine::Engine::current().draw();
+        else if (roll < 93) pressBack();
+        else host().setPaused(roll < 95);
+
+        // Often no time at all passes, so that events meet within one frame.
+        constexpr std::array kPauses{0, 0, 0, 1, 2, 6, 12, 20};
+        step(kPauses[child.below(kPauses.size())]);
+        if (host().isClosing()) start(++launches);
+    }
+
+    void checkSanity() {
+        for (int number = 1; number <= kLevelCount; ++number) {
+            const char* key = LevelFrameConfig::of(number).best_score_key;
+            if (key) ASSERT_LE(std::exchange(bestScores[number], saved(key)), saved(key)) << key << " fell";
+        }
+        if (engine::scenes().isChanging()) return;
+        const bool paused = find<PauseScreen>();
+        ASSERT_EQ(engine::scenes().count(), paused ? 2u : 1u) << "a scene is stranded";
+        ASSERT_LE(all<CompleteScreen>().size(), 1u);
+        // Air hockey's pause screen follows its button's pulse.
+        if (!paused && !(find<LevelFrame>() && level().pause_item->hasActions())) ASSERT_EQ(game.Game_pause, 0);
+    }
+
+    /// Whatever state the child has left it in, a parent can pause the level and leave it.
+    void pauseAndLeave() {
+        host().setPaused(false);
+        host().fingers().cancelAll();
+        wait(2);
+        settle();
+        if (find<PauseScreen>()) backTo<LevelFrame>();
+        if (!find<LevelFrame>()) return wait(5);  // the strip may still be sliding
+
+        if (!shown("Hint_").empty()) closeHint();
+        const auto isOver = [&] { return !shown("pause_Replay.png").empty(); };
+        ASSERT_TRUE(waitUntil([&] { return isOver() || level().pause_menu->isEnabled(); }, 6));
+        if (isOver()) {
+            press("pause_Replay.png");
+            ASSERT_TRUE(waitUntil([] { return engine::scenes().isChanging(); }, 1));
+            settle();
+        }
+        press("mouse_Pause_button.png");
+        waitFor<PauseScreen>(1);
+        backTo<LevelFrame>();
+        backTo<LevelScreen>();
+        EXPECT_EQ(game.Game_pause, 0);
+    }
+
+    template <class T>
+    void backTo() {
+        pressBack();
+        waitFor<T>(1);
+    }
+
+    const std::uint32_t seed = setting("WHISKER_MASH_SEED", 1);
+    std::uint32_t launches = seed * 100 + GetParam();
+    BusyChild child{*this, launches};
+    std::array<int, kLevelCount + 1> bestScores{};
+};
+
+TEST_P(Mash, NothingBreaks) {
+    // Said first, because a sanitizer's report ends the process.
+    std::cout << "To repeat this run: WHISKER_MASH_SEED=" << seed << std::endl;
+    start(launches);
+    bool restless = false;
+    for (int left = setting("WHISKER_MASH_EVENTS", 800); left > 0; restless = !restless) {
+        openFromStrip(GetParam());
+        for (int spell = std::min(left, restless ? 10 + child.below(150) : 450); spell > 0; --spell, --left) {
+            mashOnce(restless);
+            ASSERT_NO_FATAL_FAILURE(checkSanity()) << left << " events before the end";
+        }
+        ASSERT_NO_FATAL_FAILURE(pauseAndLeave()) << left << " events before the end";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromLevel, Mash, testing::Range(1, kLevelCount + 1), testing::PrintToStringParamName());
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <random>
+
+#include "tests/support/Player.h"
+
+/// Plays whatever level is running with great energy and no plan, without ever leaving it.
+class BusyChild {
+public:
+    BusyChild(Player& player, std::uint32_t seed) : player_(player), random_(seed) {}
+
+    /// Call before each step: now and then it taps or pushes something.
+    void act();
+
+    int below(int count) { return static_cast<int>(random_() % count); }
+    Vec2 anywhere();
+    /// The middle of something on screen that a child would try: a button, a mouse, a toy.
+    Vec2 somethingTempting(bool mayLeave);
+
+private:
+    Player& player_;
+    std::mt19937 random_;
+};
