@@ -34,23 +34,6 @@ in vec4 tint;
 out vec4 colour;
 void main() { colour = texture(picture, texel, -0.5) * tint; })";
 
-GLuint linkProgram() {
-    const GLuint program = glCreateProgram();
-    for (auto [kind, text] :
-         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &text, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) throw std::runtime_error("the graphics driver cannot run OpenGL ES 3.0 shaders");
-    return program;
-}
-
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < kMostQuads; ++quad) {
@@ -66,7 +49,24 @@ void describeAttribute(GLuint index, GLint count, GLenum type, GLsizei stride, s
 
 }  // namespace
 
-Renderer::Renderer() : white_("", {1, 1, {kWhite}}), program_(linkProgram()) {
+unsigned linkProgram(const char* vertexShader, const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    for (auto [kind, text] :
+         {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("the graphics driver cannot run OpenGL ES 3.0 shaders");
+    return program;
+}
+
+Renderer::Renderer() : white_("", {1, 1, {kWhite}}), program_(linkProgram(kVertexShader, kFragmentShader)) {
     toClipSpace_ = glGetUniformLocation(program_, "toClipSpace");
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// The OpenGL name of a program made of the two shaders. Throws when the driver refuses them.
+unsigned linkProgram(const char* vertexShader, const char* fragmentShader);
+
 /// Draws quads with OpenGL ES 3.0, in design points and in the order given. Quads that follow each other
 /// with one texture share a draw call, and those off the screen are dropped. Needs a current context.
 class Renderer {

@@ -46,14 +46,16 @@ protected:
     void checkSanity() {
         for (int number = 1; number <= kLevelCount; ++number) {
             const char* key = LevelFrameConfig::of(number).best_score_key;
-            if (key) ASSERT_LE(std::exchange(bestScores[number], saved(key)), saved(key)) << key << " fell";
+            if (!key) continue;
+            ASSERT_LE(std::exchange(bestScores[number], saved(key)), saved(key)) << key << " fell";
         }
         if (engine::scenes().isChanging()) return;
         const bool paused = find<PauseScreen>();
         ASSERT_EQ(engine::scenes().count(), paused ? 2u : 1u) << "a scene is stranded";
         ASSERT_LE(all<CompleteScreen>().size(), 1u);
         // Air hockey's pause screen follows its button's pulse.
-        if (!paused && !(find<LevelFrame>() && level().pause_item->hasActions())) ASSERT_EQ(game.Game_pause, 0);
+        const bool pausing = find<LevelFrame>() && level().pause_item->hasActions();
+        ASSERT_TRUE(paused || pausing || game.Game_pause == 0) << "the pause button is dead";
     }
 
     /// Whatever state the child has left it in, a parent can pause the level and leave it.
