@@ -81,7 +81,8 @@ double bareSpritesFrame() {
     glGenBuffers(2, buffers);
     glBindVertexArray(0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
@@ -95,7 +96,14 @@ double bareSpritesFrame() {
             const Vec2 across = Vec2{std::cos(radians), -std::sin(radians)} * (kSide / 2.f);
             const Vec2 up{-across.y, across.x};
             const Vec2 p = placeOf(i);
-            quads[i] = {{p - across - up, {0, 1}, p + across - up, {1, 1}, p - across + up, {0, 0}, p + across + up, {1, 0}}};
+            quads[i] = {{p - across - up,
+                         {0, 1},
+                         p + across - up,
+                         {1, 1},
+                         p - across + up,
+                         {0, 0},
+                         p + across + up,
+                         {1, 0}}};
         }
         glClear(GL_COLOR_BUFFER_BIT);
         glBufferData(GL_ARRAY_BUFFER, std::ssize(quads) * sizeof(quads[0]), quads.data(), GL_STREAM_DRAW);

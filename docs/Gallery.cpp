@@ -1,4 +1,5 @@
-// Plays the game and saves screenshots into the folder given: the home screen, and each level's card, hint and play.
+// Plays the game and saves screenshots into the folder given: the home screen, and each level's card, hint
+// and play.
 
 #include <iostream>
 

@@ -21,7 +21,8 @@ int setting(const char* name, int otherwise) {
 
 class Mash : public GameTest, public testing::WithParamInterface<int> {
 protected:
-    /// A restless spell presses the back key and the frame's buttons; a calm one sees runs through to their end.
+    /// A restless spell presses the back key and the frame's buttons; a calm one sees runs through to their
+    /// end.
     void mashOnce(bool restless) {
         const int finger = child.below(kFingers);
         const int roll = child.below(restless ? 100 : 90);
@@ -109,6 +110,7 @@ TEST_P(Mash, NothingBreaks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FromLevel, Mash, testing::Range(1, kLevelCount + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(FromLevel, Mash, testing::Range(1, kLevelCount + 1),
+                         testing::PrintToStringParamName());
 
 }  // namespace
