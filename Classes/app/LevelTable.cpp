@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "Classes/levels/FlappyFruit.h"
 #include "Classes/levels/GlowHockey.h"
+#include "Classes/levels/Lv_10.h"
 #include "Classes/levels/Lv_11_Fight.h"
 #include "Classes/levels/Lv_12_DoubleTap.h"
 #include "Classes/levels/Lv_13_catch_Candy.h"
@@ -14,6 +16,7 @@
 #include "Classes/levels/Lv_6_Candy.h"
 #include "Classes/levels/Lv_7_Build_with_Mouse.h"
 #include "Classes/levels/Lv_8_Treat_the_Mouse.h"
+#include "Classes/levels/Lv_9_Leap_the_Mouse.h"
 
 namespace {
 
@@ -26,13 +29,13 @@ constexpr std::array<Ref<Scene> (*)(), kLevelCount> kLevels{
     Lv_6_Candy::scene,              // 6
     Lv_7_Build_with_Mouse::scene,   // 7
     Lv_8_Treat_the_Mouse::scene,    // 8
-    nullptr,                        // 9
-    nullptr,                        // 10
+    Lv_9_Leap_the_Mouse::scene,     // 9
+    Lv_10::scene,                   // 10
     Lv_11_Fight::scene,             // 11
     Lv_12_DoubleTap::scene,         // 12
     Lv_13_catch_Candy::scene,       // 13
     Lv_14_Bounce_the_Mouse::scene,  // 14
-    nullptr,                        // 15
+    FlappyFruit::scene,             // 15
     Lv_16_Fly_the_Mouse::scene,     // 16
     Lv_17_Place_the_Mouse::scene,   // 17
     GlowHockey::scene,              // 18

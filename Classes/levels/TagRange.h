@@ -65,3 +65,10 @@ inline bool isAt(float value, float spot) { return std::abs(value - spot) < 1; }
 inline bool isAt(Vec2 point, Vec2 spot) { return isAt(point.x, spot.x) && isAt(point.y, spot.y); }
 
 inline bool overlap(const Node* a, const Node* b) { return a->boundingBox().intersects(b->boundingBox()); }
+
+/// Far off to the left, where a level that scrolls sideways sweeps up whatever it has passed.
+inline constexpr Vec2 kLeftBehind{-100000, 100000};
+/// Hides a thing and sends it there.
+inline ActionPtr leavingBehind() {
+    return KivSequence::applySequence(KivHide::create(), KivMoveTo::applyMove(0, kLeftBehind));
+}

@@ -1,0 +1,101 @@
+#include "tests/support/GameTest.h"
+
+namespace {
+
+constexpr float kLeft = -116;
+constexpr float kRight = 116;
+constexpr const char* kWhole = "L9_Full_Stand.png";
+constexpr const char* kWatch = "L10_Watch.png";
+
+class DiagonalClimb : public GameTest {
+protected:
+    Vec2 feet() const { return find<Character>()->position() + Vec2{512, 250}; }
+    bool hasAt(const std::string& file, Vec2 spot) const {
+        return std::ranges::any_of(sprites(file),
+                                   [&](auto* s) { return (s->position() - spot).length() < 1; });
+    }
+    void push(float way) { tap(at({way == kLeft ? 22.f : 1002.f, 150})); }
+    void jump(float way) {
+        push(way);
+        wait(0.15);
+    }
+    /// Onto a whole stand, the left one by choice; failing that, through a broken one and back.
+    void climb() {
+        const bool right = !hasAt(kWhole, feet() + Vec2{kLeft, 200}) && feet().x < 860;
+        jump(right ? kRight : kLeft);
+        if (!hasAt(kWhole, feet())) wait(0.83);
+    }
+};
+
+TEST_F(DiagonalClimb, IsPlayedFromTheStripToThePopup) {
+    openFromStrip(9);
+    EXPECT_EQ(sprites(kWhole).size(), 710u);
+    EXPECT_EQ(sprites("L9_Broken_Stand.png").size(), 340u);
+    closeHint();
+    wait(2);
+    EXPECT_EQ(level().seconds_left, 20);
+
+    push(kLeft);
+    push(kLeft);  // in the air
+    wait(0.15);
+    EXPECT_THAT(feet(), IsNear(396, 250));
+    EXPECT_EQ(timesPlayed("ratty jumps left.mp3"), 1);
+    EXPECT_EQ(game.Current_Level_Score, 1);
+
+    jump(kRight);  // the middle of the third row is broken
+    wait(0.4);
+    EXPECT_THAT(mice(), testing::IsEmpty());
+    EXPECT_EQ(game.Current_Level_Score, 1);
+    push(kRight);
+    wait(0.45);
+    EXPECT_THAT(feet(), IsNear(280, 250));
+    EXPECT_EQ(game.Current_Level_Score, 2) << "the way back scores";
+
+    waitFor<CompleteScreen>(30);
+    EXPECT_EQ(saved("L9_Earn_Score"), 2);
+}
+
+TEST_F(DiagonalClimb, TheMouseDoesNotJumpOffTheSide) {
+    openLevel(9);
+    for (int i = 0; i < 4; ++i) jump(kLeft);
+    EXPECT_THAT(feet(), IsNear(164, 250));
+    EXPECT_EQ(timesPlayed("ratty jumps left.mp3"), 3);
+    EXPECT_EQ(game.Current_Level_Score, 3);
+}
+
+TEST_F(DiagonalClimb, TimeUpInMidFallScoresNothingMore) {
+    openLevel(9);
+    jump(kLeft);
+    wait(0.5);
+    level().seconds_left = 0;
+    jump(kRight);
+    wait(2);
+    EXPECT_TRUE(isComplete());
+    EXPECT_EQ(game.Current_Level_Score, 1);
+}
+
+TEST_F(DiagonalClimb, TheCourseOutlastsTheScoreAndItsWatchesAddTime) {
+    openLevel(9);
+    int collected = 0;
+    for (int row = 1; row <= 330; ++row) {
+        SCOPED_TRACE(row);
+        level().seconds_left = 50;
+        const std::vector<Sprite*> watches = shown(kWatch);
+        climb();
+        ASSERT_TRUE(hasAt(kWhole, feet()));
+        ASSERT_EQ(game.Current_Level_Score, std::min(row, 314));
+        ASSERT_FALSE(hasAt(kWatch, feet() + Vec2{10, 40}));
+
+        const bool took = std::ranges::any_of(watches, [](auto* watch) { return !watch->isVisible(); });
+        collected += took;
+        EXPECT_NEAR(level().seconds_left, took ? 51.5 : 49.5, 0.5) << "the clock may have ticked once";
+        EXPECT_TRUE(!took || showsText("+2\nSeconds"));
+
+        const Sprite *lower = sprites("L9_bg.png").at(0), *upper = sprites("L9_bg.png").at(1);
+        ASSERT_LE(lower->toScreen({}).y, 0);
+        ASSERT_GE(upper->toScreen({0, upper->size().height}).y, 768);
+    }
+    EXPECT_GT(collected, 3);
+}
+
+}  // namespace
