@@ -76,7 +76,7 @@ TEST_F(ThreeLaneDrive, IsPlayedFromTheStripToThePopup) {
     EXPECT_EQ(game.Current_Level_Score, 1) << "a hurdle scores even if it was hit";
     EXPECT_EQ(level().progress_bar->percentage(), 1);
 
-    while (!isComplete()) drive(0.1);
+    for (int i = 0; i < 600 && !isComplete(); ++i) drive(0.1);
     EXPECT_EQ(timesPlayed("accident.mp3"), 1) << "hurdles in other lanes are harmless";
     const int score = game.Current_Level_Score;
     EXPECT_GE(score, 9);
