@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Classes/levels/FlappyFruit.h"
+#include "Classes/levels/FrogFun.h"
 #include "Classes/levels/GlowHockey.h"
 #include "Classes/levels/Lv_10.h"
 #include "Classes/levels/Lv_11_Fight.h"
@@ -13,6 +14,8 @@
 #include "Classes/levels/Lv_17_Place_the_Mouse.h"
 #include "Classes/levels/Lv_1_Pop_the_Mouse.h"
 #include "Classes/levels/Lv_3_Paint_the_Mouse.h"
+#include "Classes/levels/Lv_4_Rocket.h"
+#include "Classes/levels/Lv_5_Launch_the_Mouse.h"
 #include "Classes/levels/Lv_6_Candy.h"
 #include "Classes/levels/Lv_7_Build_with_Mouse.h"
 #include "Classes/levels/Lv_8_Treat_the_Mouse.h"
@@ -22,10 +25,10 @@ namespace {
 
 constexpr std::array<Ref<Scene> (*)(), kLevelCount> kLevels{
     Lv_1_Pop_the_Mouse::scene,      // 1
-    nullptr,                        // 2
+    FrogFun::scene,                 // 2
     Lv_3_Paint_the_Mouse::scene,    // 3
-    nullptr,                        // 4
-    nullptr,                        // 5
+    Lv_4_Rocket::scene,             // 4
+    Lv_5_Launch_the_Mouse::scene,   // 5
     Lv_6_Candy::scene,              // 6
     Lv_7_Build_with_Mouse::scene,   // 7
     Lv_8_Treat_the_Mouse::scene,    // 8

@@ -1,0 +1,100 @@
+#include "Classes/levels/Lv_5_Launch_the_Mouse.h"
+
+#include <algorithm>
+
+namespace {
+
+/// All round the mouse.
+constexpr std::array<Vec2, 15> kSpots{{
+    {522.86255f, 588.60547f},
+    {703.6352f, 523.6732f},
+    {756.5928f, 637.4288f},
+    {850.4661f, 418.8575f},
+    {720.6586f, 301.07156f},
+    {850.4091f, 201.20076f},
+    {541.99365f, 174.28752f},
+    {712.71436f, 156.29132f},
+    {365.27423f, 225.1957f},
+    {198.44458f, 240.19252f},
+    {110.57125f, 381.89233f},
+    {278.37366f, 390.89044f},
+    {182.55605f, 508.6764f},
+    {348.2508f, 548.6409f},
+    {850.2679f, 541.64026f},
+}};
+
+/// Each asteroid draws from a ten of its own, so the numbers rise with the index.
+int numberFor(int index) { return index == 0 ? 1 + randomBelow(9) : 10 * index + randomBelow(10); }
+
+}  // namespace
+
+Lv_5_Launch_the_Mouse::Lv_5_Launch_the_Mouse() : Screen(5) {
+    background = addBackdrop(this, "L5_Bg_ipad.png");
+    addBackdrop(this, "L5_mouse_Stand.png", 2);
+    mouse = Character::addTo(this, 2, {512, 180}, 1, kGray, {0.12f, 0.12f});
+    for (auto& [rock, number] : asteroids) {
+        rock = KivImage::imageAdd(this, "L5_Candy_5.png", kParked.x, kParked.y, 6);
+        number = addLabel(rock, "1", "CHUBBY.ttf", 60, rock->size().centre(), 0);
+        number->setColour(engine::kBlack);
+    }
+    fun_Generate_Numbers();
+    mark = KivImage::imageAdd(this, "L5_Right.png", kParked.x, kParked.y, 10);
+    setUpFrame();
+}
+
+/// One more every second wave, until the numbers would pass 99.
+int Lv_5_Launch_the_Mouse::waveSize() const { return std::min(wave / 2 + 3, kMostAsteroids); }
+
+void Lv_5_Launch_the_Mouse::fun_Generate_Numbers() {
+    tapped = 0;
+    for (int i = 0; i < waveSize(); ++i) asteroids[i].number->setText(std::to_string(numberFor(i)));
+    const std::vector<int> spots = randomDistinct(kMostAsteroids, kSpots.size());
+    for (int i = 0; i < waveSize(); ++i) {
+        Sprite* rock = asteroids[i].rock;
+        rock->setPosition(kSpots[spots[i]]);
+        rock->setScale(0);
+        rock->run(KivScaleTo::applyScale(0.5f, 1));
+        const float seconds = randomBetween(10, 20);
+        rock->run(KivRepeatForever::applyRepeatForever(engine::rotateBy(seconds, randomBetween(-360, 360))));
+    }
+}
+
+bool Lv_5_Launch_the_Mouse::TouchesBegan(const Touch& touch) {
+    if (background->hasActions()) return false;
+    fun_StartClock();
+    for (int i = 0; i < kMostAsteroids; ++i) {
+        Sprite* rock = asteroids[i].rock;
+        if (!rock->boundingBox().contains(toLocal(touch.location))) continue;
+        if (i == tapped) tapRight(rock);
+        else tapWrong(rock);
+        break;
+    }
+    return true;
+}
+
+void Lv_5_Launch_the_Mouse::tapRight(Sprite* rock) {
+    KivSound::playEffect("candy tap.mp3");
+    replaceWithMark(rock, "L5_Right.png", 0.5f);
+    fun_ProgressFill();
+    mouse->Expression_Happy();
+    if (++tapped != waveSize()) return;
+    ++wave;
+    fun_AddBonusSeconds();
+    KivTimer::KivScheduleOnce(this, &Lv_5_Launch_the_Mouse::fun_Shift_Pattern, 0.5f);
+}
+
+void Lv_5_Launch_the_Mouse::tapWrong(Sprite* rock) {
+    KivSound::playEffect("wrong answer.mp3");
+    mouse->Expression_sad();
+    replaceWithMark(rock, "L5_wrong.png", 0.3f);
+    background->run(KivDelayTime::applyDelayTime(1));
+    KivTimer::KivScheduleOnce(this, &Lv_5_Launch_the_Mouse::fun_Shift_Pattern, 0.5f);
+}
+
+void Lv_5_Launch_the_Mouse::replaceWithMark(Sprite* rock, const char* picture, float seconds) {
+    runInstead(rock, KivScaleTo::applyScale(0.1f, 0), parking());
+    KivImage::imageChange(mark, picture);
+    runInstead(mark, KivMoveTo::applyMove(0, rock->position()), KivScaleTo::applyScale(0, 0),
+               KivScaleTo::applyScale(0.2f, 1), KivDelayTime::applyDelayTime(seconds),
+               KivScaleTo::applyScale(0.1f, 0), parking());
+}

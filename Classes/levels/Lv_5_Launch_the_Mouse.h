@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/character/Character.h"
+#include "Classes/frame/LevelFrame.h"
+
+/// Level 5: tap the asteroids from the smallest number to the biggest. A cleared wave adds three seconds; a
+/// wrong tap deals the wave again.
+class Lv_5_Launch_the_Mouse final : public Level<Lv_5_Launch_the_Mouse> {
+public:
+    Lv_5_Launch_the_Mouse();
+
+private:
+    static constexpr int kMostAsteroids = 10;
+
+    struct Asteroid {
+        Sprite* rock = nullptr;
+        Label* number = nullptr;
+    };
+
+    int waveSize() const;
+    void fun_Generate_Numbers();
+    void fun_Shift_Pattern() { fun_Generate_Numbers(); }
+    bool TouchesBegan(const Touch& touch) override;
+    void tapRight(Sprite* rock);
+    void tapWrong(Sprite* rock);
+    void replaceWithMark(Sprite* rock, const char* picture, float seconds);
+
+    /// In the order to tap. Those that are not in play are parked.
+    std::array<Asteroid, kMostAsteroids> asteroids{};
+    /// While it runs the delay that follows a wrong tap, the level takes no touch.
+    Sprite* background = nullptr;
+    Sprite* mark = nullptr;
+    Character* mouse = nullptr;
+    int wave = 0;
+    /// Also the index of the asteroid to tap next.
+    int tapped = 0;
+};

@@ -1,0 +1,91 @@
+#include "Classes/levels/TagRange.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class PadHopper : public GameTest {
+protected:
+    Sprite* padAt(float x) const {
+        for (Sprite* sprite : all<Sprite>()) {
+            if (sprite->tag() > 10000 && sprite->tag() < 50000 && isAt(sprite->x(), x)) return sprite;
+        }
+        return nullptr;
+    }
+
+    /// Makes the shortest safe jump, and returns its steps.
+    int hop() {
+        const int steps = padAt(712) ? 1 : 2;
+        press(numbered("Lv2_%dStep.png", steps));
+        step(stepsIn(0.2 * steps) + 1);
+        return steps;
+    }
+
+    /// How much of the screen's width the tiles of that picture cover.
+    float coveredBy(const std::string& file) const {
+        float covered = 0;
+        for (const Sprite* tile : sprites(file)) {
+            const Rect box = tile->boundingBox();
+            covered += std::clamp(box.right, -127.f, 1152.f) - std::clamp(box.left, -127.f, 1152.f);
+        }
+        return covered;
+    }
+};
+
+TEST_F(PadHopper, IsPlayedFromTheStripToThePopup) {
+    openFromStrip(2);
+    EXPECT_EQ(shown("Hint_2.png").size(), 1u);
+    closeHint();
+    int score = 0;
+    while (timesPlayed("frog_time increase.mp3") == 0 && !isComplete()) score += hop();
+    const int seconds = level().seconds_left;
+    wait(0.2);
+    EXPECT_TRUE(showsText("+3\nSeconds"));
+    EXPECT_NEAR(seconds + 0.2 * score, 23, 2);
+    EXPECT_NEAR(level().progress_bar->percentage(), 0.1 + 0.4 * score, 0.01);
+
+    ASSERT_TRUE(waitUntil([&] { return level().seconds_left == 0; }));
+    wait(0.9);
+    hop();  // lands too late to count
+    EXPECT_TRUE(isComplete());
+    EXPECT_EQ(saved("L2_Earn_Score"), score);
+}
+
+TEST_F(PadHopper, AFallCostsTwoAndAHalfSecondsAndEndsOnThePadBeforeTheGap) {
+    openLevel(2);
+    const Sprite* start = padAt(512);
+    press("Lv2_1Step.png");
+    wait(0.3);
+    EXPECT_EQ(timesPlayed("fall in water.mp3"), 1);
+    EXPECT_EQ(shown("Frog_Down_Water").size(), 1u);
+    EXPECT_TRUE(mice().empty());
+    wait(2.35);
+    press("Lv2_2Step.png");
+    EXPECT_EQ(timesPlayed("ratty jumps front.mp3"), 1);
+    EXPECT_EQ(padAt(512), start);
+    EXPECT_EQ(mice().size(), 1u);
+
+    wait(0.1);
+    while (padAt(912) && !isComplete()) hop();
+    const Sprite* jumped_over = padAt(712);
+    press("Lv2_2Step.png");
+    wait(3);
+    EXPECT_EQ(timesPlayed("fall in water.mp3"), 2);
+    EXPECT_EQ(padAt(512), jumped_over);
+}
+
+TEST_F(PadHopper, ALongRunPassesFiveKindsOfPadWithNoGapInTheScenery) {
+    openLevel(2);
+    level().seconds_left = 99;
+    std::vector<std::string> pictures;
+    for (int pad = 1; pad <= 265; ++pad, hop()) {
+        ASSERT_TRUE(padAt(512)) << pad;
+        pictures.push_back(padAt(512)->file());
+        ASSERT_NEAR(coveredBy("LV2_Bg.png"), 1279, 0.1) << pad;
+        ASSERT_NEAR(coveredBy("Frog_river"), 1279, 0.1) << pad;
+    }
+    EXPECT_EQ(std::set(pictures.begin(), pictures.end()).size(), 5u);
+    for (int last : {50, 110, 180, 260}) EXPECT_NE(pictures[last - 1], pictures[last]);
+    EXPECT_FALSE(level().child(10250)) << "pads left behind are removed";
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class Rocket : public GameTest {
+protected:
+    Sprite* rocket() const { return sprites("L4_Main_Rocket.png").at(0); }
+    void steer(bool right, double seconds = 0.25) {
+        press(right ? "L4_Right.png" : "L4_left.png");
+        wait(seconds);
+    }
+};
+
+TEST_F(Rocket, IsPlayedFromTheStripToThePopup) {
+    openFromStrip(4);
+    EXPECT_EQ(shown("Hint_4.png").size(), 1u);
+    closeHint();
+    tap({512, 600});
+    wait(2);
+    EXPECT_EQ(level().seconds_left, 20) << "only an arrow starts the clock";
+
+    for (int i = 0; i < 32; ++i) steer(i % 2);
+    EXPECT_EQ(timesPlayed("space ship.mp3"), 1);
+    EXPECT_EQ(timesPlayed("time collect.mp3"), 1);
+    wait(2);
+    steer(true);
+    EXPECT_EQ(timesPlayed("space ship.mp3"), 2);
+
+    wait(14.6);
+    EXPECT_FALSE(isComplete());
+    wait(0.3);
+    EXPECT_TRUE(isComplete());
+    EXPECT_GT(saved("L4_Earn_Score"), 10);
+    EXPECT_EQ(saved("L4_Earn_Score"), timesPlayed("point collect.mp3"));
+}
+
+TEST_F(Rocket, StopsAtEitherEdgeAndCatchesWhatTouchesItThere) {
+    for (auto [right, edge] : {std::pair{false, -62.6f}, {true, 1087.6f}}) {
+        openLevel(4);
+        for (int i = 0; i < 7; ++i) steer(right);
+        wait(1);
+        EXPECT_NEAR(rocket()->x(), edge, 0.01);
+
+        Sprite* bubble = sprites("Achievments_Cheese.png").back();
+        for (auto [inward, caught] : {std::pair{120.f, false}, {-100.f, true}}) {
+            bubble->setPosition({edge + (right ? -inward : inward), 350 + 7 * 150});
+            step(2);
+            EXPECT_EQ(bubble->isVisible(), !caught) << inward;
+        }
+    }
+}
+
+TEST_F(Rocket, SpaceNeverRunsOutAndTheScoreStopsAt364) {
+    openLevel(4);
+    level().seconds_left = 999;
+    const std::size_t nodes = all<Node>().size();
+    for (int i = 0; i < 600 && timesPlayed("point collect.mp3") < 370; ++i) {
+        steer(i % 2, 0.22);
+        if (i < 25) continue;
+        float covered = 0;
+        for (const Sprite* stars : sprites("L4_Stars.png")) {
+            const Vec2 low = stars->toScreen({0, 0});
+            const Vec2 high = stars->toScreen({stars->size().width, stars->size().height});
+            ASSERT_TRUE(low.x < 0.5f && high.x > 1023.5f);
+            covered += std::clamp(high.y, 0.f, 768.f) - std::clamp(low.y, 0.f, 768.f);
+        }
+        ASSERT_NEAR(covered, 768, 0.1) << i;
+    }
+    EXPECT_EQ(game.Current_Level_Score, 364);
+    EXPECT_EQ(all<Node>().size(), nodes);
+}
+
+}  // namespace
