@@ -61,18 +61,19 @@ void FlappyFruit::addShip() {
 }
 
 void FlappyFruit::addBackgrounds() {
+    float x = -1;  // the edge margin falls a hair short of the screen's edge
     for (Sprite*& background : backgrounds) {
-        background = KivImage::imageAdd(scroll_layer, "L15_Bg_ipad.png");
+        background = KivImage::imageAdd(scroll_layer, "L15_Bg_ipad.png", x, 0);
         background->setAnchor({0, 0});
+        x += background->size().width;
     }
-    backgrounds[1]->setX(backgrounds[0]->size().width);
 }
 
 // Flying
 
 bool FlappyFruit::TouchesBegan(const Touch&) {
     if (game_over) return false;
-    if (!flying) takeOff();
+    if (flight_state == FlightState::waiting) takeOff();
     playAlongside("bounce ratty.mp3");
     // Only the heights of these moves count: each frame puts the ship back beside the camera.
     if (ship->y() > kCeilingY) {
@@ -89,12 +90,13 @@ void FlappyFruit::takeOff() {
     KivTimer::KivSchedule(this, &FlappyFruit::Create_Wall, 0.5f);
     KivTimer::KivSchedule(this, &FlappyFruit::fun_Remove_Fruit, 0.6f);
     startUpdating();
-    flying = true;
+    flight_state = FlightState::flying;
 }
 
 void FlappyFruit::update(float) {
     // Each step is spread over the next 0.3 s and the steps add up, so every change of speed is eased.
-    if (!help_paused) camera_target->run(KivMoveBy::applyMove(0.3f, boosted ? kBoostStep : kCruiseStep, 0));
+    const float step = speed == Speed::boost ? kBoostStep : kCruiseStep;
+    if (!help_paused) camera_target->run(KivMoveBy::applyMove(0.3f, step, 0));
     ship->setX(shipX());
     placeHitBoxes();
     scroll_layer->setPosition(kCentre - camera_target->position());
@@ -106,7 +108,7 @@ void FlappyFruit::update(float) {
         fun_AddBonusSeconds();
     }
     if (collect(speed_pickups)) {
-        boosted = true;
+        speed = Speed::boost;
         KivTimer::KivScheduleOnce(this, &FlappyFruit::changeSpeed, 3);
     }
     leapfrogBackgrounds();
@@ -138,7 +140,7 @@ void FlappyFruit::hitObstacles() {
             if (!touches || obstacle->x() <= ship_hitbox_a->x()) continue;
             KivSound::playEffect("accident.mp3");
             ch1->Expression_sad();
-            boosted = false;
+            speed = Speed::cruise;
             obstacle->run(KivSequence::applySequence(KivMoveBy::applyMove(0.5f, 1000, 0), leavingBehind()));
         }
     }
@@ -198,7 +200,7 @@ void FlappyFruit::fun_HelpAction() {
 
 /// Starts the clock even before the first tap.
 void FlappyFruit::fun_Hint_BlackAction() {
-    if (flying && seconds_left > 1) startUpdating();
+    if (flight_state == FlightState::flying && seconds_left > 1) startUpdating();
     closeHint();
     help_paused = false;
     KivTimer::KivSchedule(this, &FlappyFruit::Timer, 1);

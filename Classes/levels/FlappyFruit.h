@@ -16,6 +16,10 @@ public:
     FlappyFruit();
 
 private:
+    enum class FlightState { waiting, flying };
+    enum class Speed { cruise, boost };
+    enum class Obstacle { hurdle, rock };
+
     // FlappyFruit.cpp
     void addShip();
     void addBackgrounds();
@@ -29,7 +33,7 @@ private:
     void collectCheese();
     /// Takes the oldest of that kind which the ship touches off the course.
     bool collect(TagRange<>& pickups);
-    void changeSpeed() { boosted = false; }
+    void changeSpeed() { speed = Speed::cruise; }
     void fun_ProgressFill();
     void Timer();
     void timeUp() override;
@@ -61,11 +65,11 @@ private:
     TagRange<> rocks{scroll_layer, 300000};
     /// Of the next obstacle.
     float next_x = 600;
-    bool hurdle_is_next = true;
+    Obstacle next_kind = Obstacle::hurdle;
 
-    /// From the first tap on.
-    bool flying = false;
-    bool boosted = false;
+    /// The ship waits for the first tap.
+    FlightState flight_state = FlightState::waiting;
+    Speed speed = Speed::cruise;
     bool help_paused = false;
     bool game_over = false;
 };

@@ -49,12 +49,12 @@ void wobble(Sprite* prize, float scale) {
 
 void FlappyFruit::Create_Wall() {
     if (scroll_layer->children().size() > kMostChildren) return;
-    if (hurdle_is_next) addHurdleStretch();
+    if (next_kind == Obstacle::hurdle) addHurdleStretch();
     else addRockStretch();
-    hurdle_is_next = !hurdle_is_next;
 }
 
 void FlappyFruit::addHurdleStretch() {
+    next_kind = Obstacle::rock;
     const float x = next_x;
     hurdles.spawn("L10_Hurdle_3.png", {x, 210}, 0)->setScale(0.8f);
     leaveGap();
@@ -68,6 +68,7 @@ void FlappyFruit::addHurdleStretch() {
 }
 
 void FlappyFruit::addRockStretch() {
+    next_kind = Obstacle::hurdle;
     const Vec2 centre = cheeseCentreAfter(next_x);
     Sprite* rock = rocks.spawn("L4_Object1.png", {next_x, randomWhole(550, 700)}, 0);
     rock->setRotation(randomWhole(0, 359));

@@ -35,9 +35,9 @@ GlowHockey::GlowHockey() : Screen(18) {
     addWalls();
     puck_shadow = KivImage::imageAdd(this, "L18_Ball_Shadow.png", 0, 0, 1);
     puck_shadow->setScale(0.96f);
-    gray.mouse = Character::addTo(this, 0, {2470, 0}, 1, kGray, {kMouseScale, kMouseScale});
+    Ch2 = Character::addTo(this, 0, {2470, 0}, 1, kGray, {kMouseScale, kMouseScale});
     addPaddle(gray, 1);
-    red.mouse = Character::addTo(this, 0, {2440, 0}, 1, kRed, {-kMouseScale, kMouseScale});
+    Ch1 = Character::addTo(this, 0, {2440, 0}, 1, kRed, {-kMouseScale, kMouseScale});
     addPaddle(red, 5);
     addPuck();
     followBodies();
@@ -79,7 +79,7 @@ void GlowHockey::TouchesBegan(const Touches& touches) {
     for (const Touch& touch : touches) {
         const b2Vec2 finger = toMetres(toLocal(touch.location));
         for (Side* side : {&gray, &red}) {
-            if (!side->joint && side->paddle->TestPoint(finger)) startDrag(*side, finger, touch.id);
+            if (!side->joint && side->paddle_fixture->TestPoint(finger)) startDrag(*side, finger, touch.id);
         }
     }
 }
@@ -116,9 +116,9 @@ void GlowHockey::update(float seconds) {
 }
 
 void GlowHockey::followBodies() {
-    for (Side* side : {&red, &gray}) {
-        side->mouse->setPosition(toPixels(side->paddle->GetBody()->GetPosition()) + side->mouse_offset);
-    }
+    // A mouse stands far from its own layer's origin.
+    Ch1->setPosition(toPixels(red.paddle_body->GetPosition()) - Vec2{280, 365});
+    Ch2->setPosition(toPixels(gray.paddle_body->GetPosition()) - Vec2{750, 365});
     puck_shadow->setPosition(puck->position() - Vec2{0, 5});
 }
 
@@ -129,8 +129,9 @@ void GlowHockey::playerScore(Side& scorer) {
     scorer.score_label->setText(std::to_string(++scorer.goals));
     if (scorer.goals == kGoalsToWin) {
         announce(scorer.victory, 0.5f);
-        scorer.mouse->setDepth(win_layer->depth() + 1);
-        putAtRest(scorer.paddle, {kCentreLineX, 475});
+        Character* winner = &scorer == &red ? Ch1 : Ch2;
+        winner->setDepth(win_layer->depth() + 1);
+        putAtRest(scorer.paddle_body, {kCentreLineX, 475});
         enableMenus(kHelpMenu, false);
         showWinLayer();
     }

@@ -14,12 +14,10 @@ private:
     struct Side {
         const char* victory;
         Vec2 start;
-        /// From the paddle to the position of the mouse's layer.
-        Vec2 mouse_offset;
-        Character* mouse = nullptr;
         Label* score_label = nullptr;
         int goals = 0;
-        b2Fixture* paddle = nullptr;
+        b2Body* paddle_body = nullptr;
+        b2Fixture* paddle_fixture = nullptr;
         /// Pulls the paddle towards the finger `touch_id`; null while no finger holds it.
         b2MouseJoint* joint = nullptr;
         int touch_id = 0;
@@ -55,15 +53,19 @@ private:
     void stopPaddles();
     bool isPuckBeingStruck() const;
     void resetTable();
-    static void putAtRest(b2Fixture* piece, Vec2 spot);
+    static void putAtRest(b2Body* body, Vec2 spot);
 
     static constexpr float kCentreLineX = 503.5f;
     static constexpr Vec2 kFaceOff{kCentreLineX, 400};
 
     PhysicsWorld physics{{0, 0}};
-    Side red{"Red Wins!", {275, 400}, {-280, -365}};
-    Side gray{"Gray Wins!", {735, 400}, {-750, -365}};
+    Side red{"Red Wins!", {275, 400}};
+    Side gray{"Gray Wins!", {735, 400}};
+    // The red mouse and the gray one.
+    Character* Ch1 = nullptr;
+    Character* Ch2 = nullptr;
     Sprite* puck = nullptr;
     Sprite* puck_shadow = nullptr;
+    b2Body* puck_body = nullptr;
     b2Fixture* puck_fixture = nullptr;
 };

@@ -55,9 +55,10 @@ void GlowHockey::addPaddle(Side& side, int depth) {
     sprite->setVisible(false);
     b2PolygonShape box;
     box.SetAsBox(1.6f, 2.5f);
-    side.paddle = physics.addBody(sprite, side.start, box, material(0.3f, 0, 1.1f));
-    side.paddle->GetBody()->SetLinearDamping(8);
-    side.paddle->GetBody()->SetFixedRotation(true);
+    side.paddle_fixture = physics.addBody(sprite, side.start, box, material(0.3f, 0, 1.1f));
+    side.paddle_body = side.paddle_fixture->GetBody();
+    side.paddle_body->SetLinearDamping(8);
+    side.paddle_body->SetFixedRotation(true);
 }
 
 void GlowHockey::addPuck() {
@@ -66,23 +67,23 @@ void GlowHockey::addPuck() {
     b2CircleShape disc;
     disc.m_radius = puck->boundingBox().width() / 2 / PIXELS_PER_METRE;
     puck_fixture = physics.addBody(puck, kFaceOff, disc, material(2, 0.9f, 0.5f, kPuckGroup));
-    puck_fixture->GetBody()->SetLinearDamping(0.55f);
-    puck_fixture->GetBody()->SetAngularDamping(0.5f);
+    puck_body = puck_fixture->GetBody();
+    puck_body->SetLinearDamping(0.55f);
+    puck_body->SetAngularDamping(0.5f);
 }
 
 void GlowHockey::startDrag(Side& side, b2Vec2 finger, int touch_id) {
-    b2Body* paddle = side.paddle->GetBody();
     b2MouseJointDef pull;
     pull.bodyA = physics.ground_body;
-    pull.bodyB = paddle;
+    pull.bodyB = side.paddle_body;
     pull.target = finger;
     pull.collideConnected = true;  // the walls belong to the ground body
-    pull.maxForce = paddle->GetMass() * 10000;
+    pull.maxForce = side.paddle_body->GetMass() * 10000;
     // So stiff a spring that the paddle does not trail behind the finger.
     b2LinearStiffness(pull.stiffness, pull.damping, 100000, 0.1f, pull.bodyA, pull.bodyB);
     side.joint = static_cast<b2MouseJoint*>(physics.world.CreateJoint(&pull));
     side.touch_id = touch_id;
-    paddle->SetAwake(true);
+    side.paddle_body->SetAwake(true);
 }
 
 void GlowHockey::endDrag(Side& side) {
@@ -98,17 +99,16 @@ void GlowHockey::stepTable(float seconds) {
 
 /// A finger pulls hard enough to crush the puck into a wall, which would lose it or count as a goal.
 void GlowHockey::keepPuckOnTable() {
-    b2Body* body = puck_fixture->GetBody();
     const float radius = puck_fixture->GetShape()->m_radius * PIXELS_PER_METRE;
-    const Vec2 spot = toPixels(body->GetPosition());
+    const Vec2 spot = toPixels(puck_body->GetPosition());
     Vec2 kept{spot.x, std::clamp(spot.y, kBottom + radius, kTop - radius)};
     const bool faces_a_goal = kept.y > kMouthBottom && kept.y < kMouthTop;
     if (!faces_a_goal) kept.x = std::clamp(spot.x, leftEnd() + radius, rightEnd() - radius);
-    if (kept != spot) body->SetTransform(toMetres(kept), body->GetAngle());
+    if (kept != spot) puck_body->SetTransform(toMetres(kept), puck_body->GetAngle());
 }
 
 void GlowHockey::stopPaddles() {
-    for (Side* side : {&red, &gray}) side->paddle->GetBody()->SetLinearVelocity(b2Vec2_zero);
+    for (Side* side : {&red, &gray}) side->paddle_body->SetLinearVelocity(b2Vec2_zero);
 }
 
 /// A paddle that only leans on the puck makes no sound.
@@ -117,9 +117,9 @@ bool GlowHockey::isPuckBeingStruck() const {
         const auto has = [&](b2Fixture* piece) {
             return contact.fixtureA == piece || contact.fixtureB == piece;
         };
-        return has(puck_fixture) && (has(red.paddle) || has(gray.paddle));
+        return has(puck_fixture) && (has(red.paddle_fixture) || has(gray.paddle_fixture));
     };
-    const b2Vec2 speed = b2Abs(puck_fixture->GetBody()->GetLinearVelocity());
+    const b2Vec2 speed = b2Abs(puck_body->GetLinearVelocity());
     return std::max(speed.x, speed.y) > 1.5f &&
            std::ranges::any_of(physics.contact_recorder.contacts, isPaddleOnPuck);
 }
@@ -127,13 +127,12 @@ bool GlowHockey::isPuckBeingStruck() const {
 void GlowHockey::resetTable() {
     for (Side* side : {&red, &gray}) {
         endDrag(*side);  // a finger may have come down during the goal show
-        putAtRest(side->paddle, side->start);
+        putAtRest(side->paddle_body, side->start);
     }
-    putAtRest(puck_fixture, kFaceOff);
+    putAtRest(puck_body, kFaceOff);
 }
 
-void GlowHockey::putAtRest(b2Fixture* piece, Vec2 spot) {
-    b2Body* body = piece->GetBody();
+void GlowHockey::putAtRest(b2Body* body, Vec2 spot) {
     body->SetLinearVelocity(b2Vec2_zero);
     body->SetAngularVelocity(0);
     body->SetTransform(toMetres(spot), 0);

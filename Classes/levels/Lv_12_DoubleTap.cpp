@@ -61,9 +61,14 @@ Sprite* Lv_12_DoubleTap::addBurst() {
     return burst;
 }
 
-void Lv_12_DoubleTap::fun_GeneratePattern() {
+std::vector<Vec2> Lv_12_DoubleTap::fun_CreatePattern() const {
     std::vector<Vec2> points;
     for (Vec2 offset : kGrids[kStages[stage].grid]) points.push_back(buildPointAt(offset));
+    return points;
+}
+
+void Lv_12_DoubleTap::fun_GeneratePattern() {
+    const std::vector<Vec2> points = fun_CreatePattern();
     mice.dealInTwoColours(points, stage, kStages[stage].in_first_colour);
     progress_count = static_cast<int>(points.size());
     stage = (stage + 1) % kStageCount;

@@ -11,6 +11,8 @@ public:
 
 private:
     Sprite* addBurst();
+    /// The build points of the next stage's mice.
+    std::vector<Vec2> fun_CreatePattern() const;
     void fun_GeneratePattern();
     void TouchesEnded();
     void popPair();

@@ -34,7 +34,8 @@ Lv_13_catch_Candy::Lv_13_catch_Candy() : Screen(13) {
     right_item = addControl("L13_Right.png", {904, 250}, 10, [this] { fun_btn_RightAction(); }).item;
     addPaddle();
     fun_Set_Character();
-    for (int number = 1; Candy & candy : candies) {
+    int number = 1;
+    for (Candy& candy : candies) {
         candy.sprite = KivImage::imageAdd(this, numbered(kCandyPictures, number++), kParked.x, kParked.y, 15);
     }
     clock = KivImage::imageAdd(this, "L13_Time.png", kParked.x, kParked.y, 15);
@@ -86,7 +87,7 @@ bool Lv_13_catch_Candy::TouchesBegan(const Touch&) {
 /// Each thrower keeps a beat of its own for the whole run, so the sweets come in ever new groups.
 void Lv_13_catch_Candy::game_Start() {
     fun_CandyAction();
-    every(randomBetween(1.7f, 2), &Lv_13_catch_Candy::fun_CandyAction);
+    KivTimer::KivSchedule(this, &Lv_13_catch_Candy::fun_CandyAction, randomBetween(1.7f, 2));
     every(randomBetween(2.7f, 3), &Lv_13_catch_Candy::fun_CandyAction2, 0.5f);
     every(randomBetween(3.7f, 4.1f), &Lv_13_catch_Candy::fun_CandyAction3, 1);
     KivTimer::KivSchedule(this, &Lv_13_catch_Candy::fun_Check_intersect);
@@ -140,8 +141,8 @@ void Lv_13_catch_Candy::feedMouse(Candy& candy) {
     fun_ProgressFill();
     spinAfresh(candy.sprite);
     const float flight = randomBetween(0.3f, 0.6f);
-    KivTimer::KivScheduleOnce(mouse, &Character::Expression_Eat,
-                              flight - 0.1f);  // the mouth opens just in time
+    // The mouth opens just in time.
+    KivTimer::KivScheduleOnce(mouse, &Character::Expression_Eat, flight - 0.1f);
     candy.sprite->run(KivSequence::applySequence(KivJumpTo::applyJump(flight, kMouth.x, kMouth.y, 50, 1),
                                                  engine::call(Sound_ratty_eat), KivHide::create()));
     paddle->run(KivFrameAnimation::applyFrame(0.01f, paddle_frames));

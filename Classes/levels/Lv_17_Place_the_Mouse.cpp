@@ -4,6 +4,15 @@
 
 namespace {
 
+/// Each has the number of the colour of the mouse that belongs on it. The plain one ends up free.
+enum Ball {
+    ball_none = kGray,
+    ball_blue = kViolet,
+    ball_green = kGreen,
+    ball_purple = kPink,
+    ball_red = kRed
+};
+
 constexpr std::array kBallPictures{"L17_None1.png", "L17_Blue1.png", "L17_Green1.png", "L17_Purple1.png",
                                    "L17_Red1.png"};
 
@@ -15,7 +24,7 @@ struct Start {
 struct Stage {
     std::vector<Vec2> spots;
     /// One for each spot.
-    std::vector<MouseColour> balls;
+    std::vector<Ball> balls;
     /// None starts on its own ball.
     std::vector<Start> mice;
     int free_spot;
@@ -33,18 +42,20 @@ const std::vector<Vec2> kRowOfFour{{432, 384}, {272, 384}, {592, 384}, {752, 384
 const std::vector<Vec2> kCross{{512, 384}, {512, 564}, {332, 384}, {692, 384}, {512, 204}};
 
 const std::array<Stage, 12> kStages{{
-    {kTwo,        {kGray, kRed},                   {{kRed, 0}}, 1},
-    {kTriangle,   {kGray, kRed, kGreen},           {{kGreen, 1}, {kRed, 2}}, 0},
-    {kRowOfThree, {kGray, kViolet, kPink},         {{kPink, 1}, {kViolet, 2}}, 0},
-    {kRowOfThree, {kGray, kRed, kPink},            {{kPink, 1}, {kRed, 2}}, 0},
-    {kSquare,     {kGray, kRed, kPink, kGreen},    {{kPink, 0}, {kRed, 2}, {kGreen, 1}}, 3},
-    {kDiamond,    {kGray, kRed, kViolet, kGreen},  {{kViolet, 0}, {kRed, 2}, {kGreen, 1}}, 3},
-    {kStepDown,   {kGray, kPink, kViolet, kGreen}, {{kViolet, 0}, {kPink, 2}, {kGreen, 1}}, 3},
-    {kStepUp,     {kGray, kPink, kRed, kGreen},    {{kRed, 0}, {kPink, 2}, {kGreen, 1}}, 3},
-    {kRowOfFour,  {kGray, kPink, kRed, kViolet},   {{kRed, 0}, {kPink, 2}, {kViolet, 1}}, 3},
-    {kRowOfFour,  {kGray, kGreen, kRed, kViolet},  {{kRed, 0}, {kGreen, 2}, {kViolet, 1}}, 3},
-    {kCross, {kGray, kGreen, kRed, kViolet, kPink}, {{kRed, 1}, {kPink, 2}, {kGreen, 3}, {kViolet, 4}}, 0},
-    {kCross, {kGray, kPink, kRed, kViolet, kGreen}, {{kViolet, 1}, {kPink, 2}, {kGreen, 3}, {kRed, 4}}, 0},
+    {kTwo,        {ball_none, ball_red},                            {{kRed, 0}}, 1},
+    {kTriangle,   {ball_none, ball_red, ball_green},                {{kGreen, 1}, {kRed, 2}}, 0},
+    {kRowOfThree, {ball_none, ball_blue, ball_purple},              {{kPink, 1}, {kViolet, 2}}, 0},
+    {kRowOfThree, {ball_none, ball_red, ball_purple},               {{kPink, 1}, {kRed, 2}}, 0},
+    {kSquare,     {ball_none, ball_red, ball_purple, ball_green},   {{kPink, 0}, {kRed, 2}, {kGreen, 1}}, 3},
+    {kDiamond,    {ball_none, ball_red, ball_blue, ball_green},     {{kViolet, 0}, {kRed, 2}, {kGreen, 1}}, 3},
+    {kStepDown,   {ball_none, ball_purple, ball_blue, ball_green},  {{kViolet, 0}, {kPink, 2}, {kGreen, 1}}, 3},
+    {kStepUp,     {ball_none, ball_purple, ball_red, ball_green},   {{kRed, 0}, {kPink, 2}, {kGreen, 1}}, 3},
+    {kRowOfFour,  {ball_none, ball_purple, ball_red, ball_blue},    {{kRed, 0}, {kPink, 2}, {kViolet, 1}}, 3},
+    {kRowOfFour,  {ball_none, ball_green, ball_red, ball_blue},     {{kRed, 0}, {kGreen, 2}, {kViolet, 1}}, 3},
+    {kCross,      {ball_none, ball_green, ball_red, ball_blue, ball_purple},
+                  {{kRed, 1}, {kPink, 2}, {kGreen, 3}, {kViolet, 4}}, 0},
+    {kCross,      {ball_none, ball_purple, ball_red, ball_blue, ball_green},
+                  {{kViolet, 1}, {kPink, 2}, {kGreen, 3}, {kRed, 4}}, 0},
 }};
 // clang-format on
 
@@ -64,15 +75,23 @@ Lv_17_Place_the_Mouse::Lv_17_Place_the_Mouse() : Screen(17) {
     setUpFrame();
 }
 
+std::vector<Vec2> Lv_17_Place_the_Mouse::fun_Create_Pattern() const {
+    std::vector<Vec2> points;
+    for (Vec2 spot : kStages[stage - 1].spots) points.push_back(buildPointOn(spot));
+    return points;
+}
+
 void Lv_17_Place_the_Mouse::fun_Generate_Pattern() {
     if (stage > std::ssize(kStages)) stage = kFirstRepeatedStage;
     const Stage& plan = kStages[stage - 1];
     for (Sprite* ball : balls) park(ball);
-    for (std::size_t spot = 0; spot < plan.spots.size(); ++spot)
+    for (std::size_t spot = 0; spot < plan.spots.size(); ++spot) {
         place(balls[plan.balls[spot]], plan.spots[spot]);
-    for (const auto& [colour, spot] : plan.mice) mice.deal(buildPointOn(plan.spots[spot]), colour);
+    }
+    const std::vector<Vec2> points = fun_Create_Pattern();
+    for (const auto& [colour, spot] : plan.mice) mice.deal(points[spot], colour);
     progress_count = static_cast<int>(plan.mice.size());
-    game.L17_Empty_Position = buildPointOn(plan.spots[plan.free_spot]);
+    game.L17_Empty_Position = points[plan.free_spot];
 }
 
 void Lv_17_Place_the_Mouse::fun_Check_Pattern_Complete() {

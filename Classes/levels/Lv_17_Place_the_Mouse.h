@@ -10,11 +10,13 @@ public:
     Lv_17_Place_the_Mouse();
 
 private:
+    /// The build point of a mouse on each of the stage's spots.
+    std::vector<Vec2> fun_Create_Pattern() const;
     void fun_Generate_Pattern();
     void fun_Check_Pattern_Complete();
 
     Crowd mice{this, &Lv_17_Place_the_Mouse::fun_Check_Pattern_Complete};
-    /// By the colour of the mouse that belongs on it; the gray one ends up free.
+    /// By the colour of the mouse that belongs on it.
     std::array<Sprite*, 5> balls{};
     /// The one being played, from 1.
     int stage = 1;

@@ -46,7 +46,7 @@ void Lv_1_Pop_the_Mouse::fun_StartTimer() {
 
 void Lv_1_Pop_the_Mouse::fun_GeneratePattern() {
     game.Lv1_Char_No_Of_Tap = 0;
-    const std::vector<Vec2> points = stageLayout(stage);
+    const std::vector<Vec2> points = fun_CreatePattern(stage);
     stage_size = static_cast<int>(points.size());
     const std::vector<bool> wearers = pickMice(stage_size, kHeadgear[stage].count, kHeadgear[stage].range);
     int& next_wearer_tag = stage < kFirstHelmetStage ? next_cap_tag : next_helmet_tag;

@@ -16,7 +16,7 @@ Lv_3_Paint_the_Mouse::Lv_3_Paint_the_Mouse() : Screen(3) {
 }
 
 void Lv_3_Paint_the_Mouse::fun_GeneratePattern() {
-    const std::vector<Vec2> points = stageLayout(stage);
+    const std::vector<Vec2> points = fun_CreatePattern(stage);
     mice.dealInTwoColours(points, stage, kInFirstColour[stage]);
     progress_count = static_cast<int>(points.size());
     stage = (stage + 1) % kStageCount;

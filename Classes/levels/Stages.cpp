@@ -35,7 +35,7 @@ const std::array<Layout, 9> kLayouts{{
 
 Vec2 buildPointAt(Vec2 offset) { return kCentre + offset * layout_factor; }
 
-std::vector<Vec2> stageLayout(int stage) {
+std::vector<Vec2> fun_CreatePattern(int stage) {
     const Layout& layout = kLayouts[stage % kLayouts.size()];
     std::vector<Vec2> points;
     for (Vec2 offset : layout.offsets) points.push_back(buildPointAt(offset) + Vec2{layout.nudge, 0});

@@ -18,7 +18,7 @@ Vec2 buildPointAt(Vec2 offset);
 
 /// The build points of that stage's mice in levels 1 and 3. Their order matters: special mice are picked by
 /// index.
-std::vector<Vec2> stageLayout(int stage);
+std::vector<Vec2> fun_CreatePattern(int stage);
 
 /// For each of `mice`, whether it is one of `count` picked at random among the first `range`.
 std::vector<bool> pickMice(int mice, int count, int range);

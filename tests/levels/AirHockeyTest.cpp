@@ -120,6 +120,25 @@ TEST_F(AirHockey, AFingerThatIsLostLetsGoOfItsMouse) {
     EXPECT_TRUE(canBeDragged(kRed));
 }
 
+TEST_F(AirHockey, BackDuringThePausePulseLeavesForTheStripAndPauseStillWorks) {
+    for (int frames : {0, stepsIn(0.2) - 1}) {
+        SCOPED_TRACE(frames);
+        openLevel(18);
+        press("mouse_Pause_button.png");
+        step(frames);
+        ASSERT_EQ(game.Game_pause, 1);
+        ASSERT_FALSE(find<PauseScreen>());
+        pressBack();
+        wait(1);
+        EXPECT_TRUE(find<LevelScreen>());
+        EXPECT_EQ(engine::scenes().count(), 1u);
+
+        openLevel(18);
+        press("mouse_Pause_button.png");
+        resumeFromPause();
+    }
+}
+
 TEST_F(AirHockey, HelpGoalPauseAndBackInAnyOrderLeaveAGameThatGoesOn) {
     std::vector<std::string> orders;
     for (std::string events : {"ghp", "bghp"}) {

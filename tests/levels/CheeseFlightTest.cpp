@@ -136,7 +136,7 @@ TEST_F(CheeseFlight, SkyAndCourseHaveNoGapInALongRunAndTheScoreStopsAt500) {
         const auto [left, right] =
             std::minmax(skies[0], skies[1], [](auto* a, auto* b) { return a->x() < b->x(); });
         ASSERT_EQ(right->x() - left->x(), 2048);
-        ASSERT_LT(left->toScreen({}).x, 0.5);
+        ASSERT_LE(left->toScreen({}).x, 0);
         ASSERT_GE(right->toScreen({2048, 0}).x, 1024);
         if (frame % 30 != 0) continue;
         ASSERT_GT(centreOf(sprites(kCheese).back()).x, 1024)

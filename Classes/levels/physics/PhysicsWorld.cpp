@@ -51,7 +51,7 @@ void PhysicsWorld::syncSprites() {
         Sprite* sprite = spriteOf(body);
         if (!sprite) continue;
         sprite->setPosition(toPixels(body->GetPosition()));
-        sprite->setRotation(-body->GetAngle() *
-                            kDegreesPerRadian);  // sprites turn clockwise, bodies the other way
+        // Sprites turn clockwise, bodies the other way.
+        sprite->setRotation(-body->GetAngle() * kDegreesPerRadian);
     }
 }
