@@ -48,5 +48,5 @@ constexpr std::array<Ref<Scene> (*)(), kLevelCount> kLevels{
 
 void startLevel(int level_number) {
     if (level_number < 1 || level_number > kLevelCount) return;
-    if (const auto scene = kLevels[level_number - 1]) fadeToScene(scene(), 0.5f);
+    fadeToScene(kLevels[level_number - 1](), 0.5f);
 }

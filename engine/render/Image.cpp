@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
-#include <memory>
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/platform/Log.h"
@@ -11,23 +11,39 @@
 
 namespace engine {
 
-Image Image::load(const std::filesystem::path& path) {
-    const Surface surface(IMG_Load(path.c_str()));
-    if (!surface) throw std::runtime_error(IMG_GetError());
-    return from(*surface);
+namespace {
+
+Image blankImage(int width, int height) {
+    return {width, height, std::vector<Colour>(static_cast<std::size_t>(width) * height)};
 }
 
-Image Image::from(SDL_Surface& surface) {
-    Image image{surface.w, surface.h, std::vector<Colour>(static_cast<std::size_t>(surface.w) * surface.h)};
-    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), surface.w, surface.h, 32,
-                                                            surface.w * 4, SDL_PIXELFORMAT_RGBA32));
-    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(&surface, nullptr, target.get(), nullptr) != 0)
+/// The image's own pixels, for SDL to read or write.
+Surface surfaceOver(const Image& image) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(image.pixels.data()), image.width,
+                                                      image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace
+
+Image Image::load(const std::filesystem::path& path) {
+    const Surface loaded(IMG_Load(path.c_str()));
+    if (!loaded) throw std::runtime_error(IMG_GetError());
+    Image image = blankImage(loaded->w, loaded->h);
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) {
         throw std::runtime_error(SDL_GetError());
+    }
     for (Colour& pixel : image.pixels) {
-        if (pixel.alpha != 255) pixel = pixel * Colour{pixel.alpha, pixel.alpha, pixel.alpha};
+        if (pixel.alpha == 0) pixel = {0, 0, 0, 0};
+        else if (pixel.alpha != 255) pixel = pixel * Colour{pixel.alpha, pixel.alpha, pixel.alpha};
     }
     return image;
+}
+
+Image Image::halved() const {
+    Image half = blankImage(std::max(width / 2, 1), std::max(height / 2, 1));
+    SDL_SoftStretchLinear(surfaceOver(*this).get(), nullptr, surfaceOver(half).get(), nullptr);
+    return half;
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {

@@ -5,8 +5,6 @@
 
 #include "engine/Geometry.h"
 
-struct SDL_Surface;
-
 namespace engine {
 
 /// Pixels in memory, top row first, with their colours multiplied by their alpha.
@@ -17,9 +15,10 @@ struct Image {
 
     /// Throws when the file is not a picture.
     static Image load(const std::filesystem::path& path);
-    static Image from(SDL_Surface& surface);
 
     Colour at(int x, int row) const { return pixels[static_cast<std::size_t>(row) * width + x]; }
+    /// Half as wide and half as high, but at least one pixel.
+    Image halved() const;
     /// Writes an RGB file without alpha. A failure is logged and gives false.
     bool savePng(const std::filesystem::path& path) const;
 };

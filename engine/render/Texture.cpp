@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
+#include <utility>
+
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -16,13 +20,18 @@ unsigned Texture::handle() {
     if (handle_) return handle_;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image_.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The mipmaps are made here: without a graphics card, the driver takes many times as long over them.
+    const int levels = std::bit_width(static_cast<unsigned>(std::max(image_.width, image_.height)));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image_.width, image_.height);
+    Image mipmap = std::exchange(image_, {image_.width, image_.height, {}});
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) mipmap = mipmap.halved();
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, mipmap.width, mipmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        mipmap.pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    image_.pixels = std::vector<Colour>();
     return handle_;
 }
 

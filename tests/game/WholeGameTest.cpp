@@ -14,9 +14,7 @@ protected:
     void playToTheEnd() {
         const auto isOver = [&] { return !shown("pause_Replay.png").empty(); };
         const int playSeconds = level().config.best_score_key ? 25 : 600;
-        for (int second = 0; second < playSeconds && !isOver(); ++second) {
-            for (int i = 0; i < kStepsPerSecond; ++i, step()) child.act();
-        }
+        for (int i = 0; i < stepsIn(playSeconds) && !isOver(); ++i, step()) child.act();
         touchUp();
         ASSERT_TRUE(waitUntil(isOver, 120));
     }
