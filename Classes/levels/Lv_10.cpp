@@ -1,6 +1,7 @@
 #include "Classes/levels/Lv_10.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -16,6 +17,9 @@ constexpr std::size_t kMostChildren = 100;
 
 constexpr float hurdleY(int lane) { return 340 + kLaneWidth * static_cast<float>(lane - 1); }
 constexpr float pickupY(int lane) { return hurdleY(lane) - 35; }
+
+/// The screen's left edge, which the margin alone misses by a fraction of a point.
+float roadStart() { return -std::ceil(edgeMargin()); }
 
 int randomLane() { return kLaneCount - randomBelow(kLaneCount); }
 
@@ -52,7 +56,7 @@ Lv_10::Lv_10() : Screen(10) {
 
 void Lv_10::addRoad() {
     Layer* road_layer = KivLayer::layerAdd(this, 1);
-    float x = -edgeMargin();
+    float x = roadStart();
     for (Sprite*& segment : road_segment) {
         segment = KivImage::imageAdd(road_layer, "L10_IPad.png", x, 0, 6);
         segment->setAnchor({0, 0});
@@ -127,7 +131,7 @@ void Lv_10::scroll(float distance) {
     const Sprite* before = road_segment.back();
     for (Sprite* segment : road_segment) {
         const float width = segment->size().width;
-        if (segment->x() <= -width - edgeMargin()) segment->setX(before->x() + width);
+        if (segment->x() <= roadStart() - width) segment->setX(before->x() + width);
         slide(segment);
         before = segment;
     }
@@ -142,8 +146,8 @@ void Lv_10::fun_Generate_Pattern() {
     const float x = newest ? newest->x() + kHurdleGap : kFirstHurdleX;
     addHurdle({x, hurdleY(randomLane())});
     if (randomBelow(6) == 2) watches.spawn("L10_Watch.png", pickupSpotAfter(x), 3)->setScale(0.5f);
-    if (const int draw = randomBelow(8); draw == 2 || draw == 5)
-        arrows.spawn("L10_aRROW.png", pickupSpotAfter(x), 3);
+    const int draw = randomBelow(8);
+    if (draw == 2 || draw == 5) arrows.spawn("L10_aRROW.png", pickupSpotAfter(x), 3);
 }
 
 void Lv_10::addHurdle(Vec2 position) {

@@ -16,25 +16,24 @@ constexpr float kRoundingSlack = 0.01f;
 
 Lv_11_Fight::Lv_11_Fight() : Screen(11) {
     addBackdrop(this, kRingPicture);
-    fun_Set_Character(red, gray, {2600, 500}, -111, kRed);
-    fun_Set_Character(gray, red, {2425, 500}, -112, kGray);
+    fun_Set_Character();
+    fun_Set_Character2();
     fun_Create_win_Screen(kRingPicture, 35);  // under the mice, who stay to take their bow
     setUpFrame();
 }
 
-void Lv_11_Fight::fun_Set_Character(Wrestler& wrestler, Wrestler& opponent, Vec2 build_point, int tag,
-                                    int colour) {
+void Lv_11_Fight::addWrestler(Wrestler& wrestler, Vec2 build_point, int tag, int colour,
+                              void (Lv_11_Fight::*tapped)()) {
     wrestler.mouse =
         Character::addTo(this, 40, build_point, tag, colour, {-wrestler.forward * kMouseScale, kMouseScale});
-    wrestler.mouse->mouse_body->setCallback(
-        [this, &wrestler, &opponent](Button&) { fun_CharacterAction(wrestler, opponent); });
+    wrestler.mouse->mouse_body->setCallback([this, tapped](Button&) { (this->*tapped)(); });
     wrestler.box =
         KivImage::imageAdd(this, "L9_Full_Stand.png", wrestler.mouse->bodyPointIn(this).x, kBoxY, 50);
     wrestler.box->setRotation(-90 * wrestler.forward);
     wrestler.box->setVisible(false);
 }
 
-void Lv_11_Fight::fun_CharacterAction(Wrestler& tapped, Wrestler& opponent) {
+void Lv_11_Fight::charge(Wrestler& tapped, Wrestler& opponent) {
     KivSound::playEffect(tapped.squeak);
     fun_StartClock();
     tapped.mouse->Expression_Happy();

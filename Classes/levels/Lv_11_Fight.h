@@ -26,8 +26,16 @@ private:
         float advance() const { return mouse->x() * forward; }
     };
 
-    void fun_Set_Character(Wrestler& wrestler, Wrestler& opponent, Vec2 build_point, int tag, int colour);
-    void fun_CharacterAction(Wrestler& tapped, Wrestler& opponent);
+    void fun_Set_Character() { addWrestler(red, {2600, 500}, -111, kRed, &Lv_11_Fight::fun_CharacterAction); }
+    void fun_Set_Character2() {
+        addWrestler(gray, {2425, 500}, -112, kGray, &Lv_11_Fight::fun_Character2Action);
+    }
+    void addWrestler(Wrestler& wrestler, Vec2 build_point, int tag, int colour,
+                     void (Lv_11_Fight::*tapped)());
+
+    void fun_CharacterAction() { charge(red, gray); }
+    void fun_Character2Action() { charge(gray, red); }
+    void charge(Wrestler& tapped, Wrestler& opponent);
     void shift(Wrestler& wrestler, float distance);
     void pushOut(Wrestler& winner, Wrestler& loser);
     void timeUp() override;

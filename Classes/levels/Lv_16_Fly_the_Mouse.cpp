@@ -9,7 +9,7 @@ struct Lv_16_Fly_the_Mouse::Side {
     Vec2 build_point;
     /// Seconds between the sad faces of a mouse whose player has not yet pumped.
     float patience;
-    float pump_x, hose_x, cord_x, balloon_x, knot_x;
+    float pump_x, stand_rope_x, cord_x, balloon_x, knot_x;
     const char* balloon_picture;
     const char* knot_picture;
 };
@@ -18,12 +18,12 @@ struct Lv_16_Fly_the_Mouse::Side {
 const Lv_16_Fly_the_Mouse::Side Lv_16_Fly_the_Mouse::kLeft{
     .number = 1, .victory = "Orange Wins!", .colour = kOrange, .mirrored = true,
     .build_point = {1475, -300}, .patience = 7,
-    .pump_x = 70, .hose_x = 241, .cord_x = 395, .balloon_x = 413, .knot_x = 413,
+    .pump_x = 70, .stand_rope_x = 241, .cord_x = 395, .balloon_x = 413, .knot_x = 413,
     .balloon_picture = "Lv16_Balloon_Big_green.png", .knot_picture = "Lv16_Balloon_Part_green.png"};
 const Lv_16_Fly_the_Mouse::Side Lv_16_Fly_the_Mouse::kRight{
     .number = 2, .victory = "Blue Wins!", .colour = kBlue, .mirrored = false,
     .build_point = {1480, -300}, .patience = 9,
-    .pump_x = 955, .hose_x = 784, .cord_x = 630, .balloon_x = 616, .knot_x = 612,
+    .pump_x = 955, .stand_rope_x = 784, .cord_x = 630, .balloon_x = 616, .knot_x = 612,
     .balloon_picture = "Lv16_Balloon_Big.png", .knot_picture = "Lv16_Balloon_Part.png"};
 // clang-format on
 
@@ -44,8 +44,9 @@ void floatAway(Node* node, float sway_degrees) {
 Lv_16_Fly_the_Mouse::Lv_16_Fly_the_Mouse() : Screen(16) {
     game.L16_Winner = 0;  // before the mice are built: it makes them hold out a hand for the cord
     addBackdrop(this, kGardenPicture);
+    fun_Set_Character();
+    fun_Set_Character2();
     for (Racer* racer : {&left, &right}) {
-        racer->mouse = fun_Set_Character(racer->side, this, racer->side.build_point);
         racer->mouse->Expression_Happy();
         KivTimer::KivSchedule(racer->mouse, &Character::Expression_sad, racer->side.patience);
         addRig(*racer);
@@ -54,17 +55,21 @@ Lv_16_Fly_the_Mouse::Lv_16_Fly_the_Mouse() : Screen(16) {
     finishBuild();
 }
 
-Character* Lv_16_Fly_the_Mouse::fun_Set_Character(const Side& side, Node* parent, Vec2 build_point) {
-    return Character::addTo(parent, 5, build_point, 0, side.colour,
-                            {side.mirrored ? -kMouseScale : kMouseScale, kMouseScale});
+/// Beside its pump; or, once it has won and flown off, afresh in the middle of the win layer.
+void Lv_16_Fly_the_Mouse::addMouse(Racer& racer) {
+    const Side& side = racer.side;
+    const Vec2 scale{side.mirrored ? -kMouseScale : kMouseScale, kMouseScale};
+    racer.mouse = game.L16_Winner == side.number
+                      ? Character::addTo(win_layer, 5, {512, -100}, 0, side.colour, scale)
+                      : Character::addTo(this, 5, side.build_point, 0, side.colour, scale);
 }
 
 void Lv_16_Fly_the_Mouse::addRig(Racer& racer) {
     const Side& side = racer.side;
     racer.pump = KivImage::imageAdd(this, kPumpUp, side.pump_x, 190, 6);
-    Sprite* hose = KivImage::imageAdd(this, "Lv16_Stand_Rope.png", side.hose_x, 150, 7);
+    Sprite* stand_rope = KivImage::imageAdd(this, "Lv16_Stand_Rope.png", side.stand_rope_x, 150, 7);
     racer.cord = KivImage::imageAdd(this, "Lv16_Cut.png", side.cord_x, 270, 7);
-    for (Sprite* part : {racer.pump, hose, racer.cord}) part->setMirrored(side.mirrored);
+    for (Sprite* part : {racer.pump, stand_rope, racer.cord}) part->setMirrored(side.mirrored);
     racer.balloon = KivImage::imageAdd(this, side.balloon_picture, side.balloon_x, 400, 8);
     racer.balloon->setAnchor({0.5f, 0});
     racer.balloon->setScale(0.3f);
@@ -111,9 +116,10 @@ void Lv_16_Fly_the_Mouse::fun_WinningAction() {
     fun_Create_win_Screen(kGardenPicture, 100);
     showWinLayer();
     fun_SetBonusLabel();
-    const Side& side = game.L16_Winner == kLeft.number ? kLeft : kRight;
-    fun_Set_Character(side, win_layer, {512, -100})->Expression_Normal();
-    announce(side.victory, 0.5f);
+    Racer& winner = game.L16_Winner == kLeft.number ? left : right;
+    addMouse(winner);
+    winner.mouse->Expression_Normal();
+    announce(winner.side.victory, 0.5f);
 }
 
 void Lv_16_Fly_the_Mouse::fun_replayAction() { KivNavigation::presentView(scene()); }

@@ -24,7 +24,9 @@ private:
         Sprite* balloon_part = nullptr;
     };
 
-    static Character* fun_Set_Character(const Side& side, Node* parent, Vec2 build_point);
+    void fun_Set_Character() { addMouse(left); }
+    void fun_Set_Character2() { addMouse(right); }
+    void addMouse(Racer& racer);
     void addRig(Racer& racer);
     bool TouchesBegan(const Touch& touch) override;
     static void inflate(Racer& racer);

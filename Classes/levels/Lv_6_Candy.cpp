@@ -1,5 +1,6 @@
 #include "Classes/levels/Lv_6_Candy.h"
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -41,20 +42,29 @@ void flyToMouth(Sprite* fruit) {
 
 Lv_6_Candy::Lv_6_Candy() : Screen(6) {
     addBackdrop(this, "Lv6_Ipad.png");
-    for (int colour = 0; colour < kColourCount; ++colour) {
-        const FruitKind& kind = kFruits[colour];
-        buttons[colour] =
-            addControl(kind.button, {kind.button_x, 225}, 5, [this, colour] { pressColour(colour); }).item;
-        buttons[colour]->setAnchor({0.5f, 0});
-    }
+    addColourButton(kRedFruit, &Lv_6_Candy::fun_Thumb_RedAction);
+    addColourButton(kPurpleFruit, &Lv_6_Candy::fun_Thumb_PurpleAction);
+    addColourButton(kGreenFruit, &Lv_6_Candy::fun_Thumb_greenAction);
+    addColourButton(kBlueFruit, &Lv_6_Candy::fun_Thumb_BlueAction);
+    addColourButton(kOrangeFruit, &Lv_6_Candy::fun_Thumb_OrangeAction);
     // The fruit rides between the belt's front and its stand.
     KivImage::imageAdd(this, "Lv6_candy_Table.png", 793 + edgeMargin(), 498.5f, 4);
     KivImage::imageAdd(this, "Lv6_candy_Table_Back.png", 704 + edgeMargin(), 433, 2);
-    mouse = Character::addTo(this, 2, {2500, 350}, 0, kGray, {-0.18f, 0.18f});
+    fun_Create_Charater();
     for (int i = 0; i < kFruitsOnBelt; ++i) fun_Generate_Buttons();
     fun_SetToppanel();
     fun_SetBonusLabel();
     finishBuild();
+}
+
+void Lv_6_Candy::addColourButton(FruitColour colour, void (Lv_6_Candy::*pressed)()) {
+    const FruitKind& kind = kFruits[colour];
+    buttons[colour] = addControl(kind.button, {kind.button_x, 225}, 5, std::bind_front(pressed, this)).item;
+    buttons[colour]->setAnchor({0.5f, 0});
+}
+
+void Lv_6_Candy::fun_Create_Charater() {
+    mouse = Character::addTo(this, 2, {2500, 350}, 0, kGray, {-0.18f, 0.18f});
 }
 
 /// A new fruit joins at the back of the belt.
@@ -64,7 +74,7 @@ void Lv_6_Candy::fun_Generate_Buttons() {
     belt.push_back({KivImage::imageAdd(this, kFruits[colour].picture, x, 542, 3), colour});
 }
 
-void Lv_6_Candy::pressColour(int colour) {
+void Lv_6_Candy::pressColour(FruitColour colour) {
     fun_StartClock();
     if (!belt.empty() && belt.front().colour == colour) feed();
     else lookSad();
@@ -73,7 +83,9 @@ void Lv_6_Candy::pressColour(int colour) {
 void Lv_6_Candy::feed() {
     KivSound::playEffect("candy fire.mp3");
     if (++press_count == kPressesPerBonus) {
-        fun_AddBonusSeconds();
+        seconds_left += config.bonus_seconds;
+        showSeconds();
+        fun_3SecPlusAction();
         press_count = 0;
     }
     fun_ProgressFill();

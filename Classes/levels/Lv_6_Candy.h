@@ -13,16 +13,25 @@ public:
     Lv_6_Candy();
 
 private:
-    static constexpr int kColourCount = 5;
+    enum FruitColour : int { kRedFruit, kPurpleFruit, kGreenFruit, kBlueFruit, kOrangeFruit, kColourCount };
 
     struct Fruit {
         Sprite* sprite;
         int colour;
     };
 
+    void addColourButton(FruitColour colour, void (Lv_6_Candy::*pressed)());
+    void fun_Create_Charater();
     void fun_Generate_Buttons();
-    void pressColour(int colour);
+
+    void fun_Thumb_RedAction() { pressColour(kRedFruit); }
+    void fun_Thumb_PurpleAction() { pressColour(kPurpleFruit); }
+    void fun_Thumb_greenAction() { pressColour(kGreenFruit); }
+    void fun_Thumb_BlueAction() { pressColour(kBlueFruit); }
+    void fun_Thumb_OrangeAction() { pressColour(kOrangeFruit); }
+    void pressColour(FruitColour colour);
     void feed();
+    void fun_3SecPlusAction() { fun_1SecPlusAction(); }
     void lookSad();
     void fun_Shift_Candy();
     void fun_Disable_Buttons() { enableMenus(kControlMenus, false); }

@@ -78,15 +78,16 @@ bool Lv_7_Build_with_Mouse::isOverTower(const Sprite* box) const {
 /// The next floor swings in from either edge of the screen.
 void Lv_7_Build_with_Mouse::fun_Create_Cheeze() {
     ready = true;
-    const bool from_left = randomBelow(2) == 0;
-    hanger->setPosition({from_left ? -edgeMargin() : 1024 + edgeMargin(), 720});
+    side = randomBelow(2) == 0 ? Side::left : Side::right;
+    hanger->setPosition({side == Side::left ? -edgeMargin() : 1024 + edgeMargin(), 720});
     floor = addFloor({hanger->x(), 625});
-    const auto span = static_cast<float>(game.I5_Width * 5 + 1024);
-    fun_Cheeze_Move_Action(from_left ? span : -span);
+    fun_Cheeze_Move_Action();
 }
 
-void Lv_7_Build_with_Mouse::fun_Cheeze_Move_Action(float reach) {
+void Lv_7_Build_with_Mouse::fun_Cheeze_Move_Action() {
     pulley_sound = KivSound::playEffect("pully movement.mp3", true);
+    const auto span = static_cast<float>(game.I5_Width * 5 + 1024);
+    const float reach = side == Side::left ? span : -span;
     swing(hanger, reach);
     for (Sprite* box : floor) swing(box, reach);
 }

@@ -15,13 +15,15 @@ public:
 private:
     static constexpr int kWidestFloor = 8;
 
+    enum class Side { left, right };
+
     void addScenery();
     std::vector<Sprite*> addFloor(Vec2 middle);
     void markTop(const std::vector<Sprite*>& top);
     bool isOverTower(const Sprite* box) const;
 
     void fun_Create_Cheeze();
-    void fun_Cheeze_Move_Action(float reach);
+    void fun_Cheeze_Move_Action();
     bool TouchesBegan(const Touch& touch) override;
     void fun_Check_Cheeze_intersect();
     void fun_Move_View_Down();
@@ -40,6 +42,8 @@ private:
     std::vector<Sprite*> floor;
 
     int floor_size = kWidestFloor;
+    /// Where the hanging floor swings from.
+    Side side = Side::left;
     /// Landings since the last bonus or miss.
     int in_a_row = 0;
     /// A floor hangs and may be dropped.

@@ -34,7 +34,7 @@ Lv_8_Treat_the_Mouse::Lv_8_Treat_the_Mouse() : Screen(8) {
         log_hit_areas[log]->setScaleY(1.25f);
         log_hit_areas[log]->setVisible(false);
     }
-    mouse = Character::addTo(this, 5, {-2100, 1825}, 0, kGray, {0.1f, 0.1f});
+    fun_Set_Character();
     wrong_mark = KivImage::imageAdd(this, "L8_Wrong.png", kParked.x, kParked.y, 10);
     for (Candy& candy : candies) {
         candy.sprite = KivImage::imageAdd(this, "L8_Food_1.png", kParked.x, kParked.y, 4);
@@ -42,6 +42,10 @@ Lv_8_Treat_the_Mouse::Lv_8_Treat_the_Mouse() : Screen(8) {
     }
     fun_Generate_Pattern();
     setUpFrame();
+}
+
+void Lv_8_Treat_the_Mouse::fun_Set_Character() {
+    mouse = Character::addTo(this, 5, {-2100, 1825}, 0, kGray, {0.1f, 0.1f});
 }
 
 bool Lv_8_Treat_the_Mouse::TouchesBegan(const Touch& touch) {

@@ -21,6 +21,7 @@ private:
         int log = kNoLog;
     };
 
+    void fun_Set_Character();
     bool TouchesBegan(const Touch& touch) override;
     void jumpTo(int log);
     void refuse(int log);

@@ -57,11 +57,11 @@ Lv_9_Leap_the_Mouse::Lv_9_Leap_the_Mouse() : Screen(9) {
         background->setAnchor({0.5f, 0});
         background->setY(copy * background->size().height);
     }
+    const float margin = edgeMargin();
     left_item =
-        addControl("L9_Jump_left.png", {150 - edgeMargin(), 150}, 30, [this] { fun_btn_LeftAction(); }).item;
-    right_item = addControl("L9_Jump_right.png", {874 + edgeMargin(), 150}, 30, [this] {
-                     fun_btn_RightAction();
-                 }).item;
+        addControl("L9_Jump_left.png", {150 - margin, 150}, 30, [this] { fun_btn_LeftAction(); }).item;
+    right_item =
+        addControl("L9_Jump_right.png", {874 + margin, 150}, 30, [this] { fun_btn_RightAction(); }).item;
     fun_Set_Character();
     fun_Generate_Pattern();
     setUpFrame();
@@ -106,8 +106,8 @@ void Lv_9_Leap_the_Mouse::jump(Button* item, int way, const char* sound) {
     item->setScaleX(1);
     runInstead(item, buttonPulse());
     // The mouse only hops sideways; it is the course that comes down to meet it.
-    mouse->run(
-        KivJumpBy::applyJump(kJumpSeconds, columnX(column) - columnX(mouse_column), 0, kJumpHeight, 1));
+    const float x = mouse->x() + columnX(column) - columnX(mouse_column);
+    mouse->run(KivJumpTo::applyJump(kJumpSeconds, x, mouse->y(), kJumpHeight, 1));
     mouse->hideShadowFor(kJumpSeconds);
     mouse_column = column;
     fun_Move_bg_Down();
@@ -115,7 +115,9 @@ void Lv_9_Leap_the_Mouse::jump(Button* item, int way, const char* sound) {
 
 void Lv_9_Leap_the_Mouse::fun_Move_bg_Down() {
     for (TagRange<>* kind : {&whole_stands, &broken_stands, &watches}) {
-        for (Sprite* thing : kind->alive()) thing->run(KivMoveBy::applyMove(kJumpSeconds, 0, -kRowHeight));
+        for (Sprite* thing : kind->alive()) {
+            thing->run(KivEaseOut::applyEaseOut(KivMoveBy::applyMove(kJumpSeconds, 0, -kRowHeight), 1));
+        }
     }
     // New rows are made where this move would leave them, so they take no part in it.
     if (++mouse_row + kRowsAhead > rows_built) addRowPair();

@@ -63,6 +63,20 @@ TEST_F(DiagonalClimb, TheMouseDoesNotJumpOffTheSide) {
     EXPECT_EQ(game.Current_Level_Score, 3);
 }
 
+TEST_F(DiagonalClimb, JumpsThatOverlapAfterAFallStillEndOnAStand) {
+    openLevel(9);
+    jump(kLeft);
+    jump(kRight);  // falls, and comes back at 280
+    // The buttons wake just before the way back is judged, and that wakes them again in mid-air.
+    for (int i = 0; i < 120 && timesPlayed("ratty jumps right.mp3") < 3; ++i) {
+        push(kRight);
+        step();
+    }
+    wait(0.15);
+    EXPECT_THAT(feet(), IsNear(512, 250));
+    EXPECT_TRUE(hasAt(kWhole, feet()));
+}
+
 TEST_F(DiagonalClimb, TimeUpInMidFallScoresNothingMore) {
     openLevel(9);
     jump(kLeft);

@@ -143,7 +143,7 @@ TEST_F(ThreeLaneDrive, TheRoadAndItsHurdlesLastThroughEveryBoost) {
 
         std::vector<Sprite*> road = sprites("L10_IPad.png");
         std::ranges::sort(road, {}, &Node::x);
-        ASSERT_LT(road.front()->x(), -127.5);
+        ASSERT_LE(road.front()->x(), -128) << "the screen's left edge";
         ASSERT_GT(road.back()->x() + 1024, 1152);
         for (std::size_t i = 1; i < road.size(); ++i)
             ASSERT_NEAR(road[i]->x() - road[i - 1]->x(), 1024, 0.05);
