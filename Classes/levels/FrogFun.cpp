@@ -27,10 +27,11 @@ bool isUnderMouse(const Sprite* thing) { return isAt(thing->x(), kUnderfoot.x); 
 
 /// Lays tiles side by side from the left edge of the screen.
 void layTiles(Node* parent, std::span<Sprite*> tiles, const char* file, float y, float anchor_y, int depth) {
-    for (int i = 0; Sprite * &tile : tiles) {
-        tile = KivImage::imageAdd(parent, file, 0, y, depth);
-        tile->setAnchor({0, anchor_y});
-        tile->setX(-edgeMargin() + tile->size().width * i++);
+    float x = -edgeMargin();
+    for (Sprite*& tile : tiles) {
+        tile = KivImage::imageAdd(parent, file, x, y, depth);
+        KivImage::applyAnchorPoint(tile, 0, anchor_y);
+        x += tile->size().width;
     }
 }
 
@@ -54,6 +55,7 @@ FrogFun::FrogFun() : Screen(2) {
     fun_setCloud();
     unsqueeze(addBackdrop(this, "Lv2_wATER.png", 4));
     fun_SetRiverAnimation();
+    KivTimer::KivSchedule(this, &FrogFun::fun_RiverMove, 0.5f);
 
     pads.spawn(padPicture(++pad_count), kUnderfoot, 6);
     mouse = Character::addTo(this, 8, {510, 0}, 0, kGray, {0.15f, 0.15f});
@@ -85,7 +87,6 @@ void FrogFun::fun_setCloud() {
 
 void FrogFun::fun_SetRiverAnimation() {
     layTiles(this, river_strips, "Frog_river_animtion.png", 220, 0.5f, 5);
-    KivTimer::KivSchedule(this, &FrogFun::fun_RiverMove, 0.5f);
 }
 
 void FrogFun::fun_RiverMove() { scrollTiles(river_strips, 0.5f, 64); }
@@ -97,7 +98,8 @@ void FrogFun::fun_backGround_Move() { scrollTiles(background_tiles, 0.2f, 32); }
 /// A gap of one step, then one to five pads: so one of the two jumps is always safe.
 void FrogFun::fun_GenerateStand() {
     float x = pads.newest()->x() + kStep;
-    for (int left = randomBelow(5) + 1; left > 0; --left) {
+    const int batch_size = randomBelow(5) + 1;
+    for (int i = 0; i < batch_size; ++i) {
         x += kStep;
         pads.spawn(padPicture(++pad_count), {x, kUnderfoot.y}, 6);
         if (randomBelow(12) == 8) pickups.spawn("Lv2_tIMR.png", {x, 295}, 12);
@@ -144,14 +146,14 @@ void FrogFun::fun_ShowMainFrog() {
     level_score += advanceBar(steps);
     mouse->Expression_Normal();
     input_ready = true;
-    touchDown();
+    settleOnPad();
     fun_GenerateStand();
     fun_RemoveStand();
 }
 
 /// What the mouse's weight does, whether it has jumped onto the pad or climbed out of the water.
-void FrogFun::touchDown() {
-    runInstead(ring, KivFrameAnimation::applyFrame(0.05f, numbered("Water_Ring_Anim1%d.png", 1, 8)));
+void FrogFun::settleOnPad() {
+    runInstead(ring, KivFrameAnimation::applyFrame(0.05f, ring_frames));
     if (Sprite* pad = pads.first(isUnderMouse)) pad->run(KivJumpBy::applyJump(0.1f, 0, 0, -5, 1));
     if (Sprite* pickup = pickups.first(isUnderMouse)) collect(pickup);
 }
@@ -161,8 +163,7 @@ void FrogFun::fall() {
     mouse->Expression_sad();
     KivSound::playEffect("fall in water.mp3");
     place(splash, {512, 325});
-    runInstead(splash, KivFrameAnimation::applyFrame(0.15f, numbered("Frog_Down_Water_Anim%d.png", 1, 10)),
-               parking());
+    runInstead(splash, KivFrameAnimation::applyFrame(0.15f, splash_frames), parking());
     runInstead(mouse, KivHide::create(), KivDelayTime::applyDelayTime(2), KivShow::create(),
                KivMoveTo::applyMove(0, 0, -100),
                KivSpawn::applySpawn(KivFadeIn::applyFadeIn(0.2f), KivJumpTo::applyJump(0.2f, 0, 0, 100, 1)),

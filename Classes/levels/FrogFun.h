@@ -27,10 +27,10 @@ private:
     void fun_Jump2Action() { jump(2, jump2_item); }
     void jump(int steps, Button* pressed);
     void fun_ShowMainFrog();
-    void touchDown();
+    void settleOnPad();
     void fall();
     void fun_Frog_In_Water();
-    void fun_Check_Back_Coin_Time() { touchDown(); }
+    void fun_Check_Back_Coin_Time() { settleOnPad(); }
     void fun_TapOn() { input_ready = true; }
     void collect(Sprite* pickup);
     void fun_ResertTimerParticle();
@@ -50,7 +50,9 @@ private:
     std::array<Sprite*, 2> river_strips{};
     Character* mouse = nullptr;
     Sprite* splash = nullptr;
+    const std::vector<std::string> splash_frames = numbered("Frog_Down_Water_Anim%d.png", 1, 10);
     Sprite* ring = nullptr;
+    const std::vector<std::string> ring_frames = numbered("Water_Ring_Anim1%d.png", 1, 8);
     Button* jump1_item = nullptr;
     Button* jump2_item = nullptr;
 };

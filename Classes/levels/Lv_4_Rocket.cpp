@@ -1,5 +1,6 @@
 #include "Classes/levels/Lv_4_Rocket.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -9,7 +10,7 @@ constexpr float kClimb = 150;
 
 /// Five trails of bubbles, each a screen high, in the order in which the rocket meets them.
 // clang-format off
-constexpr Vec2 kBubblePoints[5][10]{
+constexpr Vec2 bubble_points[5][10]{
     {{409.2109f, 30.561115f}, {471.14377f, 125.40595f}, {543.9392f, 209.22609f}, {439.20456f, 276.10385f},
      {356.19507f, 351.97974f}, {439.04242f, 436.8537f}, {543.9392f, 500.73212f},
      {658.72577f, 543.6149f}, {751.62506f, 623.544f}, {836.41797f, 698.366f}},
@@ -30,10 +31,13 @@ constexpr Vec2 kBubblePoints[5][10]{
 constexpr float kTrailHeight = 768;
 constexpr float kFieldHeight = 5 * kTrailHeight;
 
-/// The last step to either side ends at the edge of the screen.
+float leftStop() { return 65 - edgeMargin(); }
+float rightStop() { return 960 + edgeMargin(); }
+
+/// The last step to either side ends at the stop, by the edge of the screen.
 float stepFrom(float x, float direction) {
-    if (direction < 0) return x > 200 - edgeMargin() ? x - kSideStep : 65 - edgeMargin();
-    return x < 825 + edgeMargin() ? x + kSideStep : 960 + edgeMargin();
+    if (direction < 0) return x > 200 - edgeMargin() ? x - kSideStep : leftStop();
+    return x < 825 + edgeMargin() ? x + kSideStep : rightStop();
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ Lv_4_Rocket::Lv_4_Rocket() : Screen(4) {
     addDeepSpace();
     fun_Set_Cloud();
 
-    rocket = KivImage::imageAdd(this, "L4_Main_Rocket.png", 512, 350, 10);
+    rocket = KivImage::imageAdd(this, "L4_Main_Rocket.png", rest_x, 350, 10);
     rocket->setScale(0.375f);
     flame = KivImage::imageAdd(rocket, "Flame_Animation13.png", rocket->size().width / 2, 0, -1);
     flame->setScale(4.5f);
@@ -68,7 +72,7 @@ void Lv_4_Rocket::fun_Create_Cheeze() {
     for (std::size_t i = 0; i < bubbles.size(); ++i) {
         const bool gives_time = i + 1 == bubbles.size();
         const std::size_t trail = i / 10;
-        const Vec2 point = kBubblePoints[trail][i % 10];
+        const Vec2 point = bubble_points[trail][i % 10];
         bubbles[i] = KivImage::imageAdd(world_layer, gives_time ? "Lv2_tIMR.png" : "Achievments_Cheese.png",
                                         point.x, point.y + kTrailHeight * (trail + 1), 4);
         bubbles[i]->setScale(gives_time ? 1 : 0.5f);
@@ -77,24 +81,30 @@ void Lv_4_Rocket::fun_Create_Cheeze() {
 
 // Flying
 
-/// Nothing is stopped here: the moves of quick presses add up.
 void Lv_4_Rocket::steer(float direction, Button* pressed) {
     fireEngine();
-    if (fun_StartClock()) fun_StartGame();
-    rocket->run(KivSequence::applySequence(
-        KivSpawn::applySpawn(KivMoveTo::applyMove(0.2f, stepFrom(rocket->x(), direction), rocket->y()),
-                             engine::rotateTo(0.1f, 5 * direction)),
-        engine::rotateTo(0.1f, 0)));
+    if (!std::exchange(started, true)) fun_StartGame();
+    stepRocket(direction);
     runInstead(pressed, buttonPulse());
     world_layer->run(KivMoveBy::applyMove(1, 0, -kClimb));
     CheckNrepositon();
+}
+
+/// The steps of quick presses add up, so each is cut short where their sum would pass a stop.
+void Lv_4_Rocket::stepRocket(float direction) {
+    const float wanted = stepFrom(rocket->x(), direction) - rocket->x();
+    const float step = std::clamp(wanted, leftStop() - rest_x, rightStop() - rest_x);
+    rest_x += step;
+    rocket->run(KivSequence::applySequence(
+        KivSpawn::applySpawn(KivMoveBy::applyMove(0.2f, step, 0), engine::rotateTo(0.1f, 5 * direction)),
+        engine::rotateTo(0.1f, 0)));
 }
 
 void Lv_4_Rocket::fireEngine() {
     if (!std::exchange(engine_loop_on, true)) engine_sound_id = KivSound::playEffect("space ship.mp3", true);
     KivTimer::KivUnschedule(this, &Lv_4_Rocket::fun_Stop_Rocket_Sound);
     KivTimer::KivScheduleOnce(this, &Lv_4_Rocket::fun_Stop_Rocket_Sound, 2);
-    runInstead(flame, KivFrameAnimation::applyFrame(0.1f, numbered("Flame_Animation%d.png", 2, 13)));
+    runInstead(flame, KivFrameAnimation::applyFrame(0.1f, flame_frames));
 }
 
 void Lv_4_Rocket::fun_Stop_Rocket_Sound() {
@@ -104,6 +114,7 @@ void Lv_4_Rocket::fun_Stop_Rocket_Sound() {
 
 void Lv_4_Rocket::fun_StartGame() {
     KivTimer::KivSchedule(this, &Lv_4_Rocket::fun_Check_Cheeze_Intersect);
+    fun_StartClock();
     mouse->Expression_Happy();
 }
 
@@ -114,8 +125,8 @@ void Lv_4_Rocket::fun_StartGame() {
 void Lv_4_Rocket::fun_Check_Cheeze_Intersect() {
     const Rect hull = rocket->boundingBox();
     for (Sprite* bubble : bubbles) {
-        if (bubble->isVisible() && hull.contains(world_layer->position() + bubble->position()))
-            return collect(bubble);
+        const Vec2 spot = world_layer->position() + bubble->position();
+        if (bubble->isVisible() && hull.contains(spot)) return collect(bubble);
     }
 }
 

@@ -34,6 +34,7 @@ private:
     void fun_btn_LeftAction() { steer(-1, left_item); }
     void fun_btn_RightAction() { steer(1, right_item); }
     void steer(float direction, Button* pressed);
+    void stepRocket(float direction);
     void fireEngine();
     void fun_Stop_Rocket_Sound();
     void fun_StartGame();
@@ -49,10 +50,14 @@ private:
     /// The last is the time bubble.
     std::array<Sprite*, 50> bubbles{};
     Sprite* rocket = nullptr;
+    /// Where the rocket will stand once the steps under way have ended.
+    float rest_x = kCentre.x;
     Sprite* flame = nullptr;
+    const std::vector<std::string> flame_frames = numbered("Flame_Animation%d.png", 2, 13);
     Character* mouse = nullptr;
     Button* left_item = nullptr;
     Button* right_item = nullptr;
+    bool started = false;
     bool engine_loop_on = false;
     engine::EffectId engine_sound_id{};
 };

@@ -9,9 +9,7 @@ constexpr float kSkyScale = 1.25f;
 constexpr float kTileHeight = 2560;
 constexpr float kSkyTop = 4 * kTileHeight;
 
-ActionPtr turning(float degrees) {
-    return KivRepeatForever::applyRepeatForever(engine::rotateBy(30, degrees));
-}
+ActionPtr turning(float degrees) { return loopOf(engine::rotateBy(30, degrees)); }
 ActionPtr rocking(float degrees) { return loopOf(engine::rotateTo(2, degrees), engine::rotateTo(2, 0)); }
 
 /// Crosses the sky from where it stands, rests out of sight, and does the same again.

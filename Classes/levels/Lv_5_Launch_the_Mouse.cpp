@@ -32,10 +32,10 @@ Lv_5_Launch_the_Mouse::Lv_5_Launch_the_Mouse() : Screen(5) {
     background = addBackdrop(this, "L5_Bg_ipad.png");
     addBackdrop(this, "L5_mouse_Stand.png", 2);
     mouse = Character::addTo(this, 2, {512, 180}, 1, kGray, {0.12f, 0.12f});
-    for (auto& [rock, number] : asteroids) {
-        rock = KivImage::imageAdd(this, "L5_Candy_5.png", kParked.x, kParked.y, 6);
-        number = addLabel(rock, "1", "CHUBBY.ttf", 60, rock->size().centre(), 0);
-        number->setColour(engine::kBlack);
+    for (int i = 0; i < kMostAsteroids; ++i) {
+        asteroids[i] = KivImage::imageAdd(this, "L5_Candy_5.png", kParked.x, kParked.y, 6);
+        number_labels[i] = addLabel(asteroids[i], "1", "CHUBBY.ttf", 60, asteroids[i]->size().centre(), 0);
+        number_labels[i]->setColour(engine::kBlack);
     }
     fun_Generate_Numbers();
     mark = KivImage::imageAdd(this, "L5_Right.png", kParked.x, kParked.y, 10);
@@ -47,15 +47,15 @@ int Lv_5_Launch_the_Mouse::waveSize() const { return std::min(wave / 2 + 3, kMos
 
 void Lv_5_Launch_the_Mouse::fun_Generate_Numbers() {
     tapped = 0;
-    for (int i = 0; i < waveSize(); ++i) asteroids[i].number->setText(std::to_string(numberFor(i)));
+    for (int i = 0; i < waveSize(); ++i) number_labels[i]->setText(std::to_string(numberFor(i)));
     const std::vector<int> spots = randomDistinct(kMostAsteroids, kSpots.size());
     for (int i = 0; i < waveSize(); ++i) {
-        Sprite* rock = asteroids[i].rock;
-        rock->setPosition(kSpots[spots[i]]);
-        rock->setScale(0);
-        rock->run(KivScaleTo::applyScale(0.5f, 1));
+        const Vec2 spot = kSpots[spots[i]];
+        KivImage::applyPosition(asteroids[i], spot.x, spot.y);
+        KivImage::applyScale(asteroids[i], 0);
+        KivImage::applyAction(asteroids[i], KivScaleTo::applyScale(0.5f, 1));
         const float seconds = randomBetween(10, 20);
-        rock->run(KivRepeatForever::applyRepeatForever(engine::rotateBy(seconds, randomBetween(-360, 360))));
+        KivImage::applyAction(asteroids[i], loopOf(engine::rotateBy(seconds, randomBetween(-360, 360))));
     }
 }
 
@@ -63,18 +63,17 @@ bool Lv_5_Launch_the_Mouse::TouchesBegan(const Touch& touch) {
     if (background->hasActions()) return false;
     fun_StartClock();
     for (int i = 0; i < kMostAsteroids; ++i) {
-        Sprite* rock = asteroids[i].rock;
-        if (!rock->boundingBox().contains(toLocal(touch.location))) continue;
-        if (i == tapped) tapRight(rock);
-        else tapWrong(rock);
+        if (!asteroids[i]->boundingBox().contains(toLocal(touch.location))) continue;
+        if (i == tapped) tapRight(asteroids[i]);
+        else tapWrong(asteroids[i]);
         break;
     }
     return true;
 }
 
-void Lv_5_Launch_the_Mouse::tapRight(Sprite* rock) {
+void Lv_5_Launch_the_Mouse::tapRight(Sprite* asteroid) {
     KivSound::playEffect("candy tap.mp3");
-    replaceWithMark(rock, "L5_Right.png", 0.5f);
+    replaceWithMark(asteroid, "L5_Right.png", 0.5f);
     fun_ProgressFill();
     mouse->Expression_Happy();
     if (++tapped != waveSize()) return;
@@ -83,18 +82,18 @@ void Lv_5_Launch_the_Mouse::tapRight(Sprite* rock) {
     KivTimer::KivScheduleOnce(this, &Lv_5_Launch_the_Mouse::fun_Shift_Pattern, 0.5f);
 }
 
-void Lv_5_Launch_the_Mouse::tapWrong(Sprite* rock) {
+void Lv_5_Launch_the_Mouse::tapWrong(Sprite* asteroid) {
     KivSound::playEffect("wrong answer.mp3");
     mouse->Expression_sad();
-    replaceWithMark(rock, "L5_wrong.png", 0.3f);
-    background->run(KivDelayTime::applyDelayTime(1));
+    replaceWithMark(asteroid, "L5_wrong.png", 0.3f);
+    KivImage::applyAction(background, KivDelayTime::applyDelayTime(1));
     KivTimer::KivScheduleOnce(this, &Lv_5_Launch_the_Mouse::fun_Shift_Pattern, 0.5f);
 }
 
-void Lv_5_Launch_the_Mouse::replaceWithMark(Sprite* rock, const char* picture, float seconds) {
-    runInstead(rock, KivScaleTo::applyScale(0.1f, 0), parking());
+void Lv_5_Launch_the_Mouse::replaceWithMark(Sprite* asteroid, const char* picture, float seconds) {
+    runInstead(asteroid, KivScaleTo::applyScale(0.1f, 0), parking());
     KivImage::imageChange(mark, picture);
-    runInstead(mark, KivMoveTo::applyMove(0, rock->position()), KivScaleTo::applyScale(0, 0),
+    runInstead(mark, KivMoveTo::applyMove(0, asteroid->position()), KivScaleTo::applyScale(0, 0),
                KivScaleTo::applyScale(0.2f, 1), KivDelayTime::applyDelayTime(seconds),
                KivScaleTo::applyScale(0.1f, 0), parking());
 }

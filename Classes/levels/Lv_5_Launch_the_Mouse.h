@@ -14,21 +14,18 @@ public:
 private:
     static constexpr int kMostAsteroids = 10;
 
-    struct Asteroid {
-        Sprite* rock = nullptr;
-        Label* number = nullptr;
-    };
-
     int waveSize() const;
     void fun_Generate_Numbers();
     void fun_Shift_Pattern() { fun_Generate_Numbers(); }
     bool TouchesBegan(const Touch& touch) override;
-    void tapRight(Sprite* rock);
-    void tapWrong(Sprite* rock);
-    void replaceWithMark(Sprite* rock, const char* picture, float seconds);
+    void tapRight(Sprite* asteroid);
+    void tapWrong(Sprite* asteroid);
+    void replaceWithMark(Sprite* asteroid, const char* picture, float seconds);
 
     /// In the order to tap. Those that are not in play are parked.
-    std::array<Asteroid, kMostAsteroids> asteroids{};
+    std::array<Sprite*, kMostAsteroids> asteroids{};
+    /// Each is a child of its asteroid, and spins with it.
+    std::array<Label*, kMostAsteroids> number_labels{};
     /// While it runs the delay that follows a wrong tap, the level takes no touch.
     Sprite* background = nullptr;
     Sprite* mark = nullptr;

@@ -73,6 +73,31 @@ TEST_F(PadHopper, AFallCostsTwoAndAHalfSecondsAndEndsOnThePadBeforeTheGap) {
     EXPECT_EQ(padAt(512), jumped_over);
 }
 
+TEST_F(PadHopper, HelpAtAnyMomentOfAFallLeavesTheMouseOnAPadAndFreeToJump) {
+    openLevel(2);
+    level().seconds_left = 99;
+    for (double moment : {0.05, 0.3, 1.0, 2.25, 2.45, 2.65}) {
+        SCOPED_TRACE(moment);
+        while (padAt(712) && padAt(912)) hop();
+        const int falls = timesPlayed("fall in water.mp3");
+        press(padAt(712) ? "Lv2_2Step.png" : "Lv2_1Step.png");
+        wait(moment);
+        press("mouse_Help_button.png");
+        wait(1.3);
+        closeHint();
+        wait(3);
+        ASSERT_TRUE(padAt(512));
+        EXPECT_EQ(mice().size(), 1u);
+        EXPECT_NEAR(coveredBy("Frog_river"), 1279, 0.1);
+
+        const Sprite* next = padAt(712) ? padAt(712) : padAt(912);
+        ASSERT_TRUE(next);
+        hop();
+        EXPECT_EQ(padAt(512), next);
+        EXPECT_EQ(timesPlayed("fall in water.mp3"), falls + 1);
+    }
+}
+
 TEST_F(PadHopper, ALongRunPassesFiveKindsOfPadWithNoGapInTheScenery) {
     openLevel(2);
     level().seconds_left = 99;

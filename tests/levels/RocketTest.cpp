@@ -50,6 +50,20 @@ TEST_F(Rocket, StopsAtEitherEdgeAndCatchesWhatTouchesItThere) {
     }
 }
 
+TEST_F(Rocket, QuickPressesNeverCarryItPastAStop) {
+    for (int steps_apart : {2, 5, 8}) {
+        openLevel(4);
+        for (auto [right, edge] : {std::pair{false, -62.6f}, {true, 1087.6f}}) {
+            for (int i = 0; i < 16 * steps_apart; ++i, step()) {
+                if (i % steps_apart == 0) steer(right, 0);
+                ASSERT_THAT(rocket()->x(), testing::AllOf(testing::Gt(-62.7f), testing::Lt(1087.7f)));
+            }
+            wait(0.3);
+            EXPECT_NEAR(rocket()->x(), edge, 0.01) << steps_apart;
+        }
+    }
+}
+
 TEST_F(Rocket, SpaceNeverRunsOutAndTheScoreStopsAt364) {
     openLevel(4);
     level().seconds_left = 999;
