@@ -1,6 +1,7 @@
 #include "desktop/LinuxHost.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -17,6 +18,15 @@ constexpr Fingers::Name kMouseFinger{SDL_MOUSE_TOUCHID, SDL_BUTTON_LEFT};
 /// Lets a mouse play a two-finger level: a right click rests this finger until the next left click ends.
 constexpr Fingers::Name kRestingFinger{SDL_MOUSE_TOUCHID, SDL_BUTTON_RIGHT};
 
+/// Every scene frees and loads tens of megabytes of pictures, on several threads. Kept in one heap, that memory
+/// serves the next scene, which is far quicker than getting fresh pages from the system.
+void keepFreedMemory() {
+    constexpr int kMiB = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 * kMiB);
+    mallopt(M_TRIM_THRESHOLD, 128 * kMiB);
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Window> LinuxHost::openWindow(bool fullscreen) {
@@ -29,6 +39,7 @@ LinuxHost::LinuxHost(const Options& options, std::shared_ptr<engine::Window> win
     : pack_(options.pack),
       window_(std::move(window)),
       engine_({options.pack, options.data, options.seed}, *this) {
+    keepFreedMemory();
     engine_.setView(window_);
 }
 

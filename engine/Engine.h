@@ -22,7 +22,7 @@
 namespace engine {
 
 /// Owns the services and runs the frame. A host makes one, and there is one at a time: nodes and the
-/// free functions below reach it through `current()`. Everything happens on the thread that made it.
+/// free functions below reach it through `current()`. All calls come on the thread that made it.
 class Engine {
 public:
     struct Options {

@@ -37,12 +37,13 @@ public:
         return {};
     }
 
+    /// The same logging, for damage that comes to light later.
+    void report(const std::string& name, const char* reason);
+
     /// The names of the assets that could not be loaded so far.
     const std::set<std::string>& failures() const { return failures_; }
 
 private:
-    void report(const std::string& name, const char* reason);
-
     std::filesystem::path resourceRoot_;
     std::filesystem::path writableFolder_;
     std::vector<std::filesystem::path> searchPath_;

@@ -1,6 +1,5 @@
 #include "engine/render/Image.h"
 
-#include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
@@ -20,24 +19,47 @@ Image blankImage(int width, int height) {
 /// The image's own pixels, for SDL to read or write.
 Surface surfaceOver(const Image& image) {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(image.pixels.data()), image.width,
-                                                      image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+                                                      image.height, 32, image.width * 4,
+                                                      SDL_PIXELFORMAT_RGBA32));
 }
+
+/// A PNG file whose header has been read.
+class PngFile {
+public:
+    explicit PngFile(const std::filesystem::path& path) {
+        png_.version = PNG_IMAGE_VERSION;
+        check(png_image_begin_read_from_file(&png_, path.c_str()));
+    }
+    ~PngFile() { png_image_free(&png_); }
+    PngFile(const PngFile&) = delete;
+
+    PixelSize size() const { return {static_cast<int>(png_.width), static_cast<int>(png_.height)}; }
+
+    Image decode() {
+        Image image = blankImage(size().width, size().height);
+        png_.format = PNG_FORMAT_RGBA;
+        check(png_image_finish_read(&png_, nullptr, image.pixels.data(), 0, nullptr));
+        for (Colour& pixel : image.pixels) {
+            if (pixel.alpha == 0) pixel = {0, 0, 0, 0};
+            else if (pixel.alpha != 255) pixel = pixel * Colour{pixel.alpha, pixel.alpha, pixel.alpha};
+        }
+        return image;
+    }
+
+private:
+    void check(bool succeeded) const {
+        if (!succeeded) throw std::runtime_error(png_.message);
+    }
+
+    png_image png_{};
+};
 
 }  // namespace
 
-Image Image::load(const std::filesystem::path& path) {
-    const Surface loaded(IMG_Load(path.c_str()));
-    if (!loaded) throw std::runtime_error(IMG_GetError());
-    Image image = blankImage(loaded->w, loaded->h);
-    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) {
-        throw std::runtime_error(SDL_GetError());
-    }
-    for (Colour& pixel : image.pixels) {
-        if (pixel.alpha == 0) pixel = {0, 0, 0, 0};
-        else if (pixel.alpha != 255) pixel = pixel * Colour{pixel.alpha, pixel.alpha, pixel.alpha};
-    }
-    return image;
+PendingImage PendingImage::load(const std::filesystem::path& path) {
+    auto file = std::make_unique<PngFile>(path);
+    const PixelSize size = file->size();
+    return {size, std::async(std::launch::async, [file = std::move(file)] { return file->decode(); })};
 }
 
 Image Image::halved() const {

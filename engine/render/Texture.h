@@ -14,18 +14,25 @@ class Files;
 class Texture {
 public:
     Texture(std::string name, Image image);
+    /// `files` is told if the picture turns out to be damaged; it is then drawn as nothing.
+    Texture(std::string name, PendingImage pending, Files& files);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     const std::string& name() const { return name_; }
-    Size size() const { return {static_cast<float>(image_.width), static_cast<float>(image_.height)}; }
+    Size size() const { return {static_cast<float>(size_.width), static_cast<float>(size_.height)}; }
     /// The OpenGL name. Needs a current context, and may change the bound texture.
     unsigned handle();
 
 private:
+    Image takeImage();
+
     std::string name_;
+    PixelSize size_;
     Image image_;
+    std::future<Image> pending_;
+    Files* files_ = nullptr;
     unsigned handle_ = 0;
 };
 

@@ -140,7 +140,7 @@ TEST_F(Drawing, ASnapshotIsSavedAsItWasDrawn) {
     show("flag.png");
     const Image drawn = running.snapshot(*scene);
     ASSERT_TRUE(drawn.savePng(data.path() / "shot.png"));
-    EXPECT_TRUE(Image::load(data.path() / "shot.png").pixels == drawn.pixels);
+    EXPECT_TRUE(PendingImage::load(data.path() / "shot.png").image.get().pixels == drawn.pixels);
     EXPECT_FALSE(drawn.savePng(data.path() / "no folder" / "shot.png"));
     EXPECT_EQ(logLines.size(), 1u);
 }

@@ -58,7 +58,7 @@ TEST_P(InALevel, PauseSavesAPictureAndThenResumesOrReplays) {
     const engine::Image before = screenshot();
     tap(level().pause_item);
     waitFor<PauseScreen>(1);
-    const engine::Image picture = engine::Image::load(data.path() / "Image_Save.png");
+    const engine::Image picture = engine::PendingImage::load(data.path() / "Image_Save.png").image.get();
     ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(1024, 768));
     for (auto [x, row] : {std::pair{512, 8}, {400, 700}}) {
         EXPECT_NEAR(picture.at(x, row).blue, before.at(x * 5 / 4, row).blue, 12) << x << ", " << row;
