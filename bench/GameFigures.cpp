@@ -29,9 +29,7 @@ double worstLevel(Player& player, Measure measure) {
         player.openFromStrip(number);
         if (!player.shown("Hint_").empty()) player.closeHint();
         BusyChild child(player, number);
-        const double value = measure(child);
-        if (getenv("EACH")) std::printf("  %d: %.2f\n", number, value);
-        worst = std::max(worst, value);
+        worst = std::max(worst, measure(child));
         player.touchUp();
         player.pressBack();
         player.waitFor<LevelScreen>();
@@ -123,7 +121,6 @@ double levelOpen() {
             player.settle();
             drawAndFinish();
         });
-        if (getenv("EACH")) std::printf("  %d: %.2f\n", number, spent);
         worst = std::max(worst, spent);
     }
     return worst;

@@ -18,8 +18,8 @@ constexpr Fingers::Name kMouseFinger{SDL_MOUSE_TOUCHID, SDL_BUTTON_LEFT};
 /// Lets a mouse play a two-finger level: a right click rests this finger until the next left click ends.
 constexpr Fingers::Name kRestingFinger{SDL_MOUSE_TOUCHID, SDL_BUTTON_RIGHT};
 
-/// Every scene frees and loads tens of megabytes of pictures, on several threads. Kept in one heap, that memory
-/// serves the next scene, which is far quicker than getting fresh pages from the system.
+/// Every scene frees and loads tens of megabytes of pictures, on several threads. Kept in one heap, that
+/// memory serves the next scene, which is far quicker than getting fresh pages from the system.
 void keepFreedMemory() {
     constexpr int kMiB = 1 << 20;
     mallopt(M_ARENA_MAX, 1);
@@ -30,6 +30,7 @@ void keepFreedMemory() {
 }  // namespace
 
 std::shared_ptr<engine::Window> LinuxHost::openWindow(bool fullscreen) {
+    keepFreedMemory();  // before the graphics driver starts its threads
     return std::make_shared<engine::Window>(
         engine::Window::Options{.title = "Whisker Hollow", .size = {1280, 768}, .fullscreen = fullscreen},
         GameApp().contextAttributes());
@@ -39,7 +40,6 @@ LinuxHost::LinuxHost(const Options& options, std::shared_ptr<engine::Window> win
     : pack_(options.pack),
       window_(std::move(window)),
       engine_({options.pack, options.data, options.seed}, *this) {
-    keepFreedMemory();
     engine_.setView(window_);
 }
 

@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMostQuads = 16384;  // all that 16-bit indices reach
+constexpr std::size_t kMostQuads = 16384;        // all that 16-bit indices reach
+constexpr std::size_t kMostQuadsToSearch = 512;  // beyond this, looking for a batch costs more than it saves
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -170,11 +171,13 @@ void Renderer::queue(Texture& texture, const Rect& source, const Transform& toSc
     const Vec2 up = toScreen.yAxis * target.height();
     const Vec2 centre = corner + (across + up) * 0.5f;
     const Vec2 reach = Vec2{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)} * 0.5f;
-    if (!canSee({centre.x - reach.x, centre.y - reach.y, centre.x + reach.x, centre.y + reach.y})) return;
+    const Rect box{centre.x - reach.x, centre.y - reach.y, centre.x + reach.x, centre.y + reach.y};
+    if (!canSee(box)) return;
 
     if (quads_.size() == kMostQuads) flush();
-    if (batches_.empty() || batches_.back().texture != &texture) batches_.push_back({&texture, 0});
-    ++batches_.back().quads;
+    const std::size_t batch = batchFor(texture, box);
+    ++batches_[batch].quads;
+    placings_.push_back({box, batch});
     quads_.push_back({{
         {corner, {source.left, source.bottom}, bottom},
         {corner + across, {source.right, source.bottom}, bottom},
@@ -183,9 +186,35 @@ void Renderer::queue(Texture& texture, const Rect& source, const Transform& toSc
     }});
 }
 
+/// A quad may join an earlier batch of its texture if it touches nothing that is drawn after that batch. A
+/// crowd of puppets then takes about as many draw calls as one.
+std::size_t Renderer::batchFor(Texture& texture, const Rect& box) {
+    const std::size_t count = batches_.size();
+    if (count > 0 && batches_.back().texture == &texture) return count - 1;
+    for (std::size_t batch = quads_.size() <= kMostQuadsToSearch ? count : 0; batch-- > 0;) {
+        if (batches_[batch].texture != &texture) continue;
+        const auto wouldCover = [&](const Placing& other) {
+            return other.batch > batch && other.box.intersects(box);
+        };
+        if (std::ranges::none_of(placings_, wouldCover)) return batch;
+        break;
+    }
+    batches_.push_back({&texture, 0});
+    return count;
+}
+
+const std::vector<Renderer::Quad>& Renderer::quadsByBatch() {
+    if (std::ranges::is_sorted(placings_, {}, &Placing::batch)) return quads_;
+    std::vector<std::size_t> next{0};
+    for (const Batch& batch : batches_) next.push_back(next.back() + batch.quads);
+    sorted_.resize(quads_.size());
+    for (std::size_t i = 0; i < quads_.size(); ++i) sorted_[next[placings_[i].batch]++] = quads_[i];
+    return sorted_;
+}
+
 void Renderer::flush() {
     if (quads_.empty()) return;
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(quads_) * sizeof(Quad), quads_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(quads_) * sizeof(Quad), quadsByBatch().data(), GL_STREAM_DRAW);
     std::size_t first = 0;
     for (const Batch& batch : batches_) {
         glBindTexture(GL_TEXTURE_2D, batch.texture->handle());
@@ -196,6 +225,7 @@ void Renderer::flush() {
     counts_.quads += static_cast<int>(quads_.size());
     counts_.drawCalls += static_cast<int>(batches_.size());
     quads_.clear();
+    placings_.clear();
     batches_.clear();
 }
 

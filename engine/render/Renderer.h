@@ -11,8 +11,8 @@ namespace engine {
 /// The OpenGL name of a program made of the two shaders. Throws when the driver refuses them.
 unsigned linkProgram(const char* vertexShader, const char* fragmentShader);
 
-/// Draws quads with OpenGL ES 3.0, in design points and in the order given. Quads that follow each other
-/// with one texture share a draw call, and those off the screen are dropped. Needs a current context.
+/// Draws quads with OpenGL ES 3.0, in design points, each over those before it. Quads with one texture share
+/// a draw call where that changes no pixel, and those off the screen are dropped. Needs a current context.
 class Renderer {
 public:
     using Painter = std::function<void(Renderer&)>;
@@ -59,6 +59,11 @@ private:
         Texture* texture;
         int quads;
     };
+    /// Of the quad with the same index.
+    struct Placing {
+        Rect box;
+        std::size_t batch;
+    };
     struct Target {
         unsigned framebuffer = 0;
         PixelSize size;
@@ -68,6 +73,8 @@ private:
     void bind(Target target);
     void queue(Texture& texture, const Rect& source, const Transform& toScreen, const Rect& target,
                Colour bottom, Colour top);
+    std::size_t batchFor(Texture& texture, const Rect& box);
+    const std::vector<Quad>& quadsByBatch();
     void flush();
 
     Size design_;
@@ -75,7 +82,9 @@ private:
     Target target_;
     Texture white_;
     std::vector<Quad> quads_;
+    std::vector<Placing> placings_;
     std::vector<Batch> batches_;
+    std::vector<Quad> sorted_;
     Counts counts_;
     unsigned program_ = 0;
     unsigned vertexArray_ = 0;

@@ -105,6 +105,20 @@ TEST_F(Drawing, QuadsOfOnePictureShareADrawCallAndThoseOffScreenAreDropped) {
     EXPECT_THAT(renderer.counts(), testing::FieldsAre(21, 2));
 }
 
+TEST_F(Drawing, AQuadJoinsAnEarlierDrawCallOnlyIfItStaysOnTop) {
+    for (float x : {200.f, 400.f, 600.f}) {
+        show("flag.png")->setX(x);
+        show("white.png")->setPosition({x, 250});
+    }
+    show("flag.png")->setPosition({400, 300});
+    Renderer renderer;
+    renderer.fit(designSize(), {64, 48});
+    renderer.capture({64, 48}, [&](Renderer& onto) { scene->render(onto); });
+    EXPECT_THAT(renderer.counts(), testing::FieldsAre(7, 3));
+    EXPECT_EQ(pixel(600, 225), kWhite);
+    EXPECT_EQ(pixel(400, 275), kBlue);
+}
+
 TEST_F(Drawing, AGradientRunsUpwardAndABarIsUncoveredFromTheLeft) {
     scene->add(std::make_shared<GradientLayer>(designSize(), kBlack, kBlue));
     EXPECT_THAT(pixel(600, 576), IsAbout(0, 0, 191));
