@@ -353,4 +353,15 @@ TEST_F(Popups, ANumberWithoutALevelStartsNothing) {
     waitFor<LevelFrame>(0.2);
 }
 
+TEST_F(Home, TheSoundButtonNeverStopsWhereItWouldBlockPlay) {
+    launch();
+    waitFor<HomeScreen>();
+    ASSERT_TRUE(waitUntil([&] { return sprites("Sound_on.png").at(0)->scaleX() > 0.1f; }));
+    press("Sound_on.png");
+    ASSERT_EQ(game.music, 0);
+    wait(1);
+    press("pause_PLay.png");
+    EXPECT_EQ(timesPlayed("play button.mp3"), 1);
+}
+
 }  // namespace
