@@ -152,9 +152,10 @@ void FlappyFruit::collectCheese() {
     if (!cheese) return;
     ch1->Expression_Happy();
     cheese->setVisible(false);
+    // The point's sound stops every other effect, so it goes first and the praise is heard over it.
+    fun_ProgressFill();
     playAlongside(kCheeseVoices[randomBelow(kCheeseVoices.size())]);
     playAlongside("coin collect.mp3");
-    fun_ProgressFill();
 }
 
 bool FlappyFruit::collect(TagRange<>& pickups) {

@@ -103,6 +103,15 @@ TEST_F(CheeseFlight, PickupsGiveTimeAndSpeedAndOnlyAnObstacleAheadEndsABoost) {
     EXPECT_NEAR(distanceIn(0.5), 450, 2);
 }
 
+TEST_F(CheeseFlight, ACheeseIsPraisedOverTheSoundOfItsPoint) {
+    openLevel(15);
+    flap();
+    meet(fetch(kCheese));
+    EXPECT_THAT(sounds,
+                testing::ElementsAre("point collect.mp3", testing::EndsWith(".mp3"), "coin collect.mp3"));
+    EXPECT_THAT(engine::audio().playingEffects(), testing::UnorderedElementsAreArray(sounds));
+}
+
 TEST_F(CheeseFlight, HelpHaltsTheFlightAndTheClock) {
     openLevel(15);
     flap();
