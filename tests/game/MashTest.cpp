@@ -7,6 +7,7 @@
 #include "Classes/app/HomeScreen.h"
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/PauseScreen.h"
+#include "tests/game/Promises.h"
 #include "tests/support/BusyChild.h"
 #include "tests/support/GameTest.h"
 
@@ -59,6 +60,27 @@ protected:
         ASSERT_TRUE(paused || pausing || game.Game_pause == 0) << "the pause button is dead";
     }
 
+    /// Looks at what the rules promise the player of the run on screen. The watches are made anew for each run,
+    /// and kept while the run is paused.
+    void checkPromises() {
+        if (engine::scenes().isChanging() || find<PauseScreen>()) return;
+        LevelFrame* running = find<LevelFrame>();
+        // A weak reference, so that a new run that takes the old one's memory is still a new run.
+        if (watched.lock().get() != running) {
+            watched = running ? running->weak_from_this() : std::weak_ptr<Node>();
+            watches.clear();
+            if (!running) return;
+            for (const Promise& promise : promises()) {
+                const int level = running->config.level_number;
+                if (promise.level == 0 || promise.level == level) watches.emplace_back(&promise, promise.watch());
+            }
+        }
+        if (!running) return;
+        for (auto& [promise, watch] : watches) {
+            if (const Verdict broken = watch(*this)) FAIL() << promise->says << ", but " << *broken;
+        }
+    }
+
     /// Whatever state the child has left it in, a parent can pause the level and leave it.
     void pauseAndLeave() {
         host().setPaused(false);
@@ -93,6 +115,8 @@ protected:
     std::uint32_t launches = seed * 100 + GetParam();
     BusyChild child{*this, launches};
     std::array<int, kLevelCount + 1> bestScores{};
+    std::weak_ptr<Node> watched;
+    std::vector<std::pair<const Promise*, Watch>> watches;
 };
 
 TEST_P(Mash, NothingBreaks) {
@@ -105,8 +129,10 @@ TEST_P(Mash, NothingBreaks) {
         for (int spell = std::min(left, restless ? 10 + child.below(150) : 450); spell > 0; --spell, --left) {
             mashOnce(restless);
             ASSERT_NO_FATAL_FAILURE(checkSanity()) << left << " events before the end";
+            ASSERT_NO_FATAL_FAILURE(checkPromises()) << left << " events before the end";
         }
         ASSERT_NO_FATAL_FAILURE(pauseAndLeave()) << left << " events before the end";
+        watched.reset();
     }
 }
 
