@@ -29,7 +29,7 @@ int numberFor(int index) { return index == 0 ? 1 + randomBelow(9) : 10 * index +
 }  // namespace
 
 Lv_5_Launch_the_Mouse::Lv_5_Launch_the_Mouse() : Screen(5) {
-    background = addBackdrop(this, "L5_Bg_ipad.png");
+    addBackdrop(this, "L5_Bg_ipad.png");
     addBackdrop(this, "L5_mouse_Stand.png", 2);
     mouse = Character::addTo(this, 2, {512, 180}, 1, kGray, {0.12f, 0.12f});
     for (int i = 0; i < kMostAsteroids; ++i) {
@@ -60,7 +60,7 @@ void Lv_5_Launch_the_Mouse::fun_Generate_Numbers() {
 }
 
 bool Lv_5_Launch_the_Mouse::TouchesBegan(const Touch& touch) {
-    if (background->hasActions()) return false;
+    if (hasActions()) return false;  // the second that follows a wrong tap
     fun_StartClock();
     for (int i = 0; i < kMostAsteroids; ++i) {
         if (!asteroids[i]->boundingBox().contains(toLocal(touch.location))) continue;
@@ -86,7 +86,8 @@ void Lv_5_Launch_the_Mouse::tapWrong(Sprite* asteroid) {
     KivSound::playEffect("wrong answer.mp3");
     mouse->Expression_sad();
     replaceWithMark(asteroid, "L5_wrong.png", 0.3f);
-    KivImage::applyAction(background, KivDelayTime::applyDelayTime(1));
+    // On the layer's own time, as the new deal is: help holds both, so no tap comes before the deal.
+    run(KivDelayTime::applyDelayTime(1));
     KivTimer::KivScheduleOnce(this, &Lv_5_Launch_the_Mouse::fun_Shift_Pattern, 0.5f);
 }
 

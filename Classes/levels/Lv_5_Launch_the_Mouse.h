@@ -26,8 +26,6 @@ private:
     std::array<Sprite*, kMostAsteroids> asteroids{};
     /// Each is a child of its asteroid, and spins with it.
     std::array<Label*, kMostAsteroids> number_labels{};
-    /// While it runs the delay that follows a wrong tap, the level takes no touch.
-    Sprite* background = nullptr;
     Sprite* mark = nullptr;
     Character* mouse = nullptr;
     int wave = 0;

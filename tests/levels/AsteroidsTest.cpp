@@ -58,6 +58,31 @@ TEST_F(Asteroids, AWrongTapDealsTheWaveAgainAndLocksItForASecond) {
     }
 }
 
+TEST_F(Asteroids, HelpDuringTheLockStillDealsTheWholeWaveAgain) {
+    // Help opens 0.2 s into the lock, so the new deal comes 0.3 s after it closes.
+    for (double tapped_after : {0.05, 0.25}) {
+        SCOPED_TRACE(tapped_after);
+        openLevel(5);
+        wait(0.5);
+        tap(wave().rbegin()->second);
+        wait(0.2);
+        press("mouse_Help_button.png");
+        wait(1.5);
+        closeHint();
+        wait(tapped_after);
+        tap(wave().begin()->second);
+        wait(1.5);
+
+        ASSERT_EQ(wave().size(), 3u);
+        for (int score = 1; const auto& [number, rock] : wave()) {
+            tap(rock);
+            EXPECT_EQ(game.Current_Level_Score, score++);
+            wait(0.15);
+        }
+        EXPECT_EQ(timesPlayed("wrong answer.mp3"), 1);
+    }
+}
+
 TEST_F(Asteroids, WavesGrowToTenAndGoOnWithTheScoreAt90) {
     openLevel(5);
     wait(0.5);
