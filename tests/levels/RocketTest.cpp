@@ -42,7 +42,7 @@ TEST_F(Rocket, StopsAtEitherEdgeAndCatchesWhatTouchesItThere) {
         EXPECT_NEAR(rocket()->x(), edge, 0.01);
 
         Sprite* bubble = sprites("Achievments_Cheese.png").back();
-        for (auto [inward, caught] : {std::pair{120.f, false}, {-100.f, true}}) {
+        for (auto [inward, caught] : {std::pair{120.f, false}, {90.f, true}, {-100.f, true}}) {
             bubble->setPosition({edge + (right ? -inward : inward), 350 + 7 * 150});
             step(2);
             EXPECT_EQ(bubble->isVisible(), !caught) << inward;
