@@ -12,6 +12,18 @@ protected:
         return nullptr;
     }
 
+    bool pickupAt(float x) const {
+        return std::ranges::any_of(sprites("Lv2_tIMR.png"), [x](const Sprite* pickup) {
+            return isAt(pickup->x(), x) && isAt(pickup->y(), 295);
+        });
+    }
+
+    /// Returns just after the clock has ticked.
+    void waitForTick() {
+        const int seconds = level().seconds_left;
+        while (level().seconds_left == seconds) step();
+    }
+
     /// Makes the shortest safe jump, and returns its steps.
     int hop() {
         const int steps = padAt(712) ? 1 : 2;
@@ -34,6 +46,7 @@ protected:
 TEST_F(PadHopper, IsPlayedFromTheStripToThePopup) {
     openFromStrip(2);
     EXPECT_EQ(shown("Hint_2.png").size(), 1u);
+    EXPECT_EQ(timesPlayed("frog_hey collect the coins.mp3"), 1);
     closeHint();
     int score = 0;
     while (timesPlayed("frog_time increase.mp3") == 0 && !isComplete()) score += hop();
@@ -71,6 +84,56 @@ TEST_F(PadHopper, AFallCostsTwoAndAHalfSecondsAndEndsOnThePadBeforeTheGap) {
     wait(3);
     EXPECT_EQ(timesPlayed("fall in water.mp3"), 2);
     EXPECT_EQ(padAt(512), jumped_over);
+}
+
+TEST_F(PadHopper, EachFallIsMournedHalfASecondLaterByOneOfFiveVoices) {
+    openLevel(2);
+    level().seconds_left = 999;
+    std::set<std::string> heard;
+    for (int falls = 0; falls < 20; ++falls) {
+        while (padAt(712) && padAt(912)) hop();
+        const int steps = padAt(712) ? 2 : 1;
+        press(numbered("Lv2_%dStep.png", steps));
+        step(stepsIn(0.2 * steps) + 1);
+        ASSERT_EQ(sounds.back(), "fall in water.mp3");
+        wait(0.45);
+        EXPECT_EQ(sounds.back(), "fall in water.mp3");
+        wait(0.1);
+        heard.insert(sounds.back());
+        EXPECT_THAT(engine::audio().playingEffects(), testing::ElementsAre(sounds.back())) << "one at a time";
+        wait(2);
+    }
+    EXPECT_THAT(heard,
+                testing::ElementsAre("frog_better luck next time.mp3", "frog_come on you can do better.mp3",
+                                     "frog_oh.mp3", "frog_ops you fall in the water.mp3",
+                                     "frog_you falled down under water.mp3"));
+}
+
+TEST_F(PadHopper, APickupAddsThreeSecondsOnlyWhileTheClockRuns) {
+    // A single jump lands on the pad that carries it; a double jump falls into the gap beyond and climbs back
+    // onto that pad 2.3 s after the fall. The clock is set just after a tick and read just after the pickup.
+    struct Case {
+        int steps;
+        int seconds;
+        double after;
+        int expected;
+    };
+    for (auto [steps, seconds, after, expected] :
+         {Case{1, 10, 0.25, 13}, {1, 0, 0.25, 0}, {2, 10, 2.75, 11}, {2, 2, 2.75, 0}}) {
+        SCOPED_TRACE(testing::Message() << steps << " steps, at " << seconds);
+        openLevel(2);
+        level().seconds_left = 99;
+        while (!pickupAt(712) || padAt(912)) hop();
+        wait(1);
+        waitForTick();
+        sounds.clear();
+        level().seconds_left = seconds;
+        press(numbered("Lv2_%dStep.png", steps));
+        wait(after);
+        EXPECT_EQ(level().seconds_left, expected);
+        EXPECT_EQ(timesPlayed("frog_time increase.mp3"), 1);
+        EXPECT_TRUE(showsText("+3\nSeconds"));
+    }
 }
 
 TEST_F(PadHopper, HelpAtAnyMomentOfAFallLeavesTheMouseOnAPadAndFreeToJump) {
