@@ -37,7 +37,11 @@ TEST_F(Rocket, IsPlayedFromTheStripToThePopup) {
 TEST_F(Rocket, StopsAtEitherEdgeAndCatchesWhatTouchesItThere) {
     for (auto [right, edge] : {std::pair{false, -62.6f}, {true, 1087.6f}}) {
         openLevel(4);
-        for (int i = 0; i < 7; ++i) steer(right);
+        for (int presses = 1; presses <= 7; ++presses) {
+            steer(right);
+            EXPECT_NEAR(rocket()->x(), presses < 6 ? 512 + (right ? 100 : -100) * presses : edge, 0.01)
+                << presses;
+        }
         wait(1);
         EXPECT_NEAR(rocket()->x(), edge, 0.01);
 
@@ -48,6 +52,33 @@ TEST_F(Rocket, StopsAtEitherEdgeAndCatchesWhatTouchesItThere) {
             EXPECT_EQ(bubble->isVisible(), !caught) << inward;
         }
     }
+}
+
+TEST_F(Rocket, TheEngineSoundsUntilTwoSecondsAfterTheLastPressOrUntilACatch) {
+    openLevel(4);
+    const auto engineIsOn = [] {
+        return std::ranges::count(engine::audio().playingEffects(), "space ship.mp3") == 1;
+    };
+    steer(true, 1);
+    steer(true, 1.95);
+    EXPECT_TRUE(engineIsOn());
+    wait(0.1);
+    EXPECT_FALSE(engineIsOn());
+    steer(true, 0);
+    EXPECT_TRUE(engineIsOn());
+
+    Sprite* bubble = sprites("Achievments_Cheese.png").back();
+    bubble->setPosition(bubble->parent()->toLocal(centreOf(rocket())));
+    step(2);
+    EXPECT_EQ(sounds.back(), "point collect.mp3");
+    EXPECT_FALSE(engineIsOn());
+    steer(false, 1.95);
+    EXPECT_FALSE(engineIsOn()) << "silent until two seconds after the last press";
+    wait(0.1);
+    steer(false, 0);
+    EXPECT_TRUE(engineIsOn());
+    EXPECT_EQ(timesPlayed("space ship.mp3"), 3);
+    EXPECT_EQ(timesPlayed("point collect.mp3"), 1);
 }
 
 TEST_F(Rocket, QuickPressesNeverCarryItPastAStop) {
