@@ -165,11 +165,14 @@ TEST_F(PadHopper, ALongRunPassesFiveKindsOfPadWithNoGapInTheScenery) {
     openLevel(2);
     level().seconds_left = 99;
     std::vector<std::string> pictures;
-    for (int pad = 1; pad <= 265; ++pad, hop()) {
-        ASSERT_TRUE(padAt(512)) << pad;
-        pictures.push_back(padAt(512)->file());
+    for (int pad = 1; pad <= 265; ++pad) {
+        const Sprite* standing = padAt(512);
+        ASSERT_TRUE(standing) << pad;
+        pictures.push_back(standing->file());
         ASSERT_NEAR(coveredBy("LV2_Bg.png"), 1279, 0.1) << pad;
         ASSERT_NEAR(coveredBy("Frog_river"), 1279, 0.1) << pad;
+        const int steps = hop();
+        ASSERT_EQ(padAt(512 - 200 * steps), standing) << "the pad left behind is still on screen";
     }
     EXPECT_EQ(std::set(pictures.begin(), pictures.end()).size(), 5u);
     for (int last : {50, 110, 180, 260}) EXPECT_NE(pictures[last - 1], pictures[last]);

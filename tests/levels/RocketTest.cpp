@@ -99,8 +99,10 @@ TEST_F(Rocket, SpaceNeverRunsOutAndTheScoreStopsAt364) {
     openLevel(4);
     level().seconds_left = 999;
     const std::size_t nodes = all<Node>().size();
+    const Sprite* stopwatch = sprites("Lv2_tIMR.png").at(0);
     for (int i = 0; i < 600 && timesPlayed("point collect.mp3") < 370; ++i) {
-        steer(i % 2, 0.22);
+        const float ahead = stopwatch->x() - rocket()->x();
+        steer(std::abs(ahead) < 50 ? i % 2 : ahead > 0, 0.22);  // after the stopwatch, wherever it comes back
         if (i < 25) continue;
         float covered = 0;
         for (const Sprite* stars : sprites("L4_Stars.png")) {
@@ -110,7 +112,9 @@ TEST_F(Rocket, SpaceNeverRunsOutAndTheScoreStopsAt364) {
             covered += std::clamp(high.y, 0.f, 768.f) - std::clamp(low.y, 0.f, 768.f);
         }
         ASSERT_NEAR(covered, 768, 0.1) << i;
+        ASSERT_THAT(stopwatch->x(), testing::AllOf(testing::Ge(100), testing::Le(925))) << i;
     }
+    EXPECT_GT(timesPlayed("time collect.mp3"), 10);
     EXPECT_EQ(game.Current_Level_Score, 364);
     EXPECT_EQ(all<Node>().size(), nodes);
 }
