@@ -80,7 +80,7 @@ TEST_F(AirHockey, EitherPlayerWinsWithThreeGoals) {
             << "a cheer and a word of praise for each goal";
         if (winner == kRed) pressReplay();
     }
-    expectMenuLeadsToTheStrip();
+    expectMenuLeadsToTheStrip(0.2);
 }
 
 TEST_F(AirHockey, AHeldMouseIgnoresOtherFingersAndAHandOnTheGlassMovesNothing) {

@@ -40,7 +40,7 @@ TEST_F(BalloonRace, EitherPlayerWinsWithFifteenUnhurriedTaps) {
         EXPECT_NEAR(bodyOf(colour).x, 512, 5);
         if (colour == kOrange) pressReplay();
     }
-    expectMenuLeadsToTheStrip();
+    expectMenuLeadsToTheStrip(0.1);
 }
 
 TEST_F(BalloonRace, HastyPumpingGainsLessAndOtherTapsNothing) {
