@@ -18,6 +18,16 @@ protected:
     }
     const Sprite* greenBalloon() const { return sprites("Lv16_Balloon_Big_green.png").at(0); }
     bool someoneIsSad() const { return !shown("mouse_lip_sad1.png").empty(); }
+    /// The heights of the cord, the balloon and its knot on one side of the screen.
+    std::vector<float> riggingOf(Vec2 pump) const {
+        std::vector<float> heights;
+        for (const char* part : {"Lv16_Cut.png", "Lv16_Balloon_"}) {
+            for (const Sprite* piece : sprites(part)) {
+                if ((piece->x() < 512) == (pump.x < 512)) heights.push_back(piece->y());
+            }
+        }
+        return heights;
+    }
 };
 
 TEST_F(BalloonRace, EitherPlayerWinsWithFifteenUnhurriedTaps) {
@@ -31,10 +41,16 @@ TEST_F(BalloonRace, EitherPlayerWinsWithFifteenUnhurriedTaps) {
         pump(own, 14);
         EXPECT_EQ(game.L16_Winner, 0);
         const float standing = bodyOf(colour).y;
+        const std::vector<float> rigging = riggingOf(own);
         pump(own, 1);
         pump(other, 1);
         EXPECT_EQ(timesPlayed("ballon release.mp3"), 1) << "the other full balloon is too late";
-        EXPECT_GT(bodyOf(colour).y, standing + 200);
+        const float risen = bodyOf(colour).y - standing;
+        EXPECT_GT(risen, 200);
+        ASSERT_EQ(riggingOf(own).size(), 3u);
+        for (std::size_t piece = 0; piece < rigging.size(); ++piece) {
+            EXPECT_NEAR(riggingOf(own)[piece] - rigging[piece], risen, 3) << "the balloon carries all of it";
+        }
         press("mouse_Help_button.png");
         EXPECT_THAT(shown("Hint_16.png"), testing::IsEmpty()) << "help is off once the race is won";
         press("mouse_Pause_button.png");
