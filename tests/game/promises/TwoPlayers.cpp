@@ -1,7 +1,9 @@
 // What the ring push, the balloon race and air hockey promise their two players.
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <string>
 
 #include "tests/game/Promises.h"
 
@@ -52,8 +54,9 @@ Watch oneRingResult() {
 Watch ringClock() {
     return [last = 10](Player& player) mutable -> Verdict {
         const int seconds = std::stoi(player.level().time_label->text());
-        if (seconds < 0 || seconds > last)
+        if (seconds < 0 || seconds > last) {
             return "it showed " + std::to_string(seconds) + " after " + std::to_string(last);
+        }
         last = seconds;
         return {};
     };
@@ -97,8 +100,9 @@ Watch balloonsOnlyGrow() {
         for (std::size_t side = 0; side < kBalloons.size(); ++side) {
             const float size = balloonOf(player, kBalloons[side])->scaleX();
             if (size < sizes[side]) return std::string(kBalloons[side].picture) + " shrank";
-            if (size > kFullScale + kPuff + 0.001f)
+            if (size > kFullScale + kPuff + 0.001f) {
                 return std::string(kBalloons[side].picture) + " overfilled";
+            }
             sizes[side] = size;
         }
         return {};
@@ -157,9 +161,10 @@ Watch scoresMatchTheGoals() {
             return "\"" + shown + "\" showed at " + std::to_string(red) + " to " + std::to_string(gray);
         }
         const bool won_layer = !player.shown("pause_Replay.png").empty();
-        if (won_layer != over)
+        if (won_layer != over) {
             return std::string("the win layer ") + (over ? "stayed away" : "came") + " at " +
                    std::to_string(red) + " to " + std::to_string(gray);
+        }
         return {};
     };
 }
