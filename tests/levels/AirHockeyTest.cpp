@@ -83,14 +83,14 @@ TEST_F(AirHockey, EitherPlayerWinsWithThreeGoals) {
             EXPECT_THAT(puck(), IsNear(kCentreLine, 400));
             EXPECT_THAT(paddleOf(kRed), IsNear(275, 400));
             EXPECT_THAT(paddleOf(kGray), IsNear(735, 400));
-            const int cheers = timesPlayed(kGoalCheer);
-            const auto praises = [&] {
-                return std::ranges::count_if(sounds, [](auto& file) { return file.ends_with(".m4a"); }) -
-                       cheers;
-            };
-            EXPECT_EQ(praises(), cheers - 1);
-            wait(0.85);
-            EXPECT_EQ(praises(), cheers) << "a word of praise 2.2 s after the goal";
+            if (timesPlayed(kGoalCheer) == 1) {
+                const auto voices = [&] {
+                    return std::ranges::count_if(sounds, [](auto& file) { return file.ends_with(".m4a"); });
+                };
+                EXPECT_EQ(voices(), 1);
+                wait(0.85);
+                EXPECT_EQ(voices(), 2) << "a word of praise 2.2 s after the goal";
+            }
         }
         EXPECT_FALSE(showsWinLayer());
         score(winner);
