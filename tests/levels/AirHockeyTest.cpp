@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "Classes/app/PauseScreen.h"
@@ -45,6 +46,14 @@ protected:
         drag(at(before), at(before + Vec2{0, 30}));
         return paddleOf(colour).y > before.y + 20;
     }
+    /// The count over the player's end of the table.
+    std::string scoreShownFor(int colour) const {
+        const Vec2 spot{colour == kRed ? kCentreLine - 60 : kCentreLine + 60, 725};
+        for (const Label* label : all<Label>()) {
+            if (label->position() == spot && isShown(label)) return label->text();
+        }
+        return "nothing";
+    }
     void resumeFromPause() {
         waitFor<PauseScreen>(1);
         pressBack();
@@ -58,8 +67,15 @@ TEST_F(AirHockey, EitherPlayerWinsWithThreeGoals) {
     for (auto [winner, loser, result] : {std::tuple{kRed, kGray, "Red Wins!"}, {kGray, kRed, "Gray Wins!"}}) {
         SCOPED_TRACE(result);
         sounds.clear();
+        std::map<int, int> goals;
+        const auto expectScores = [&] {
+            for (int colour : {kRed, kGray}) EXPECT_EQ(scoreShownFor(colour), std::to_string(goals[colour]));
+        };
+        expectScores();
         for (int scorer : {winner, loser, loser, winner}) {
             score(scorer);
+            ++goals[scorer];
+            expectScores();
             wait(1.2);
             EXPECT_TRUE(showsText("GOAL"));
             wait(0.2);
@@ -67,12 +83,25 @@ TEST_F(AirHockey, EitherPlayerWinsWithThreeGoals) {
             EXPECT_THAT(puck(), IsNear(kCentreLine, 400));
             EXPECT_THAT(paddleOf(kRed), IsNear(275, 400));
             EXPECT_THAT(paddleOf(kGray), IsNear(735, 400));
+            if (timesPlayed(kGoalCheer) == 1) {
+                const auto voices = [&] {
+                    return std::ranges::count_if(sounds, [](auto& file) { return file.ends_with(".m4a"); });
+                };
+                EXPECT_EQ(voices(), 1);
+                wait(0.85);
+                EXPECT_EQ(voices(), 2) << "a word of praise 2.2 s after the goal";
+            }
         }
         EXPECT_FALSE(showsWinLayer());
         score(winner);
+        ++goals[winner];
+        expectScores();
         EXPECT_TRUE(showsWinLayer());
         wait(3);
         EXPECT_TRUE(showsText(result));
+        expectAnnounced(result, 700, "Lv_18_bg.png");
+        EXPECT_TRUE(isDrawnOver(mouseOf(winner)->mouse_body, shown("Lv_18_bg.png").back()))
+            << "the winner stands on the win layer";
         EXPECT_THAT(paddleOf(winner), IsNear(kCentreLine, 475));
         EXPECT_FALSE(canBeDragged(winner));
         EXPECT_GT(timesPlayed("football movement.mp3"), 0);
@@ -80,7 +109,7 @@ TEST_F(AirHockey, EitherPlayerWinsWithThreeGoals) {
             << "a cheer and a word of praise for each goal";
         if (winner == kRed) pressReplay();
     }
-    expectMenuLeadsToTheStrip();
+    expectMenuLeadsToTheStrip(0.2);
 }
 
 TEST_F(AirHockey, AHeldMouseIgnoresOtherFingersAndAHandOnTheGlassMovesNothing) {

@@ -1,3 +1,6 @@
+#include <map>
+
+#include "Classes/app/PauseScreen.h"
 #include "tests/levels/TwoPlayerTest.h"
 
 namespace {
@@ -15,6 +18,16 @@ protected:
     }
     const Sprite* greenBalloon() const { return sprites("Lv16_Balloon_Big_green.png").at(0); }
     bool someoneIsSad() const { return !shown("mouse_lip_sad1.png").empty(); }
+    /// The heights of the cord, the balloon and its knot on one side of the screen.
+    std::vector<float> riggingOf(Vec2 pump) const {
+        std::vector<float> heights;
+        for (const char* part : {"Lv16_Cut.png", "Lv16_Balloon_"}) {
+            for (const Sprite* piece : sprites(part)) {
+                if ((piece->x() < 512) == (pump.x < 512)) heights.push_back(piece->y());
+            }
+        }
+        return heights;
+    }
 };
 
 TEST_F(BalloonRace, EitherPlayerWinsWithFifteenUnhurriedTaps) {
@@ -28,19 +41,31 @@ TEST_F(BalloonRace, EitherPlayerWinsWithFifteenUnhurriedTaps) {
         pump(own, 14);
         EXPECT_EQ(game.L16_Winner, 0);
         const float standing = bodyOf(colour).y;
+        const std::vector<float> rigging = riggingOf(own);
         pump(own, 1);
         pump(other, 1);
         EXPECT_EQ(timesPlayed("ballon release.mp3"), 1) << "the other full balloon is too late";
-        EXPECT_GT(bodyOf(colour).y, standing + 200);
+        const float risen = bodyOf(colour).y - standing;
+        EXPECT_GT(risen, 200);
+        ASSERT_EQ(riggingOf(own).size(), 3u);
+        for (std::size_t piece = 0; piece < rigging.size(); ++piece) {
+            EXPECT_NEAR(riggingOf(own)[piece] - rigging[piece], risen, 3) << "the balloon carries all of it";
+        }
+        press("mouse_Help_button.png");
+        EXPECT_THAT(shown("Hint_16.png"), testing::IsEmpty()) << "help is off once the race is won";
+        press("mouse_Pause_button.png");
 
         wait(2.7);
+        EXPECT_FALSE(find<PauseScreen>()) << "and so is pause";
         EXPECT_FALSE(showsWinLayer());
         wait(0.8);
         EXPECT_TRUE(showsText(result));
         EXPECT_NEAR(bodyOf(colour).x, 512, 5);
+        wait(0.5);
+        expectAnnounced(result, 650, "Lv16_Bg_ipad.png");
         if (colour == kOrange) pressReplay();
     }
-    expectMenuLeadsToTheStrip();
+    expectMenuLeadsToTheStrip(0.1);
 }
 
 TEST_F(BalloonRace, HastyPumpingGainsLessAndOtherTapsNothing) {
@@ -69,6 +94,28 @@ TEST_F(BalloonRace, AMouseGrowsSadEightSecondsAfterItsLastPuff) {
     EXPECT_FALSE(waitUntil([&] { return someoneIsSad(); }, 7.9));
     wait(0.2);
     EXPECT_EQ(shown("mouse_lip_sad1.png").size(), 2u);
+}
+
+TEST_F(BalloonRace, UntilItsPlayerPumpsTheLeftMouseGrowsSadEverySevenSecondsAndTheRightEveryNine) {
+    openLevel(16);
+    std::map<int, std::vector<double>> sad_since;
+    for (int frame = 0; frame < stepsIn(19); ++frame) {
+        step();
+        for (int colour : {kOrange, kBlue}) {
+            std::vector<double>& onsets = sad_since[colour];
+            const double now = static_cast<double>(frame) / kStepsPerSecond;
+            if (looksSad(colour) && (onsets.empty() || now > onsets.back() + 1)) onsets.push_back(now);
+        }
+    }
+    // The level was built during the fade into it.
+    for (auto [colour, patience] : {std::pair{kOrange, 7.0}, {kBlue, 9.0}}) {
+        SCOPED_TRACE(colour);
+        const std::vector<double>& onsets = sad_since[colour];
+        ASSERT_EQ(onsets.size(), 2u);
+        EXPECT_GT(onsets[0], patience - 0.6);
+        EXPECT_LE(onsets[0], patience);
+        EXPECT_NEAR(onsets[1] - onsets[0], patience, 0.02);
+    }
 }
 
 }  // namespace

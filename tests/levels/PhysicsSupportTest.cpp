@@ -59,6 +59,15 @@ TEST_F(PhysicsSupport, AWallStopsFastBodiesOnBothSidesAndTheRecorderListsThemWhi
     simulate(0.1);
     EXPECT_THAT(physics.contact_recorder.contacts, ElementsAre(ContactData{far, wall}))
         << "an unrecorded pair ended";
+
+    far->GetBody()->SetLinearVelocity({5, 0});
+    simulate(0.2);
+    physics.contact_recorder.contacts.push_back({wall, far});
+    far->GetBody()->SetLinearVelocity({-5, 0});
+    simulate(0.1);
+    EXPECT_THAT(physics.contact_recorder.contacts,
+                ElementsAre(ContactData{far, wall}, ContactData{wall, far}))
+        << "only the first of two equal records ended";
 }
 
 TEST_F(PhysicsSupport, TheDebugDrawingOutlinesBodiesInTheSpaceOfItsNode) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numeric>
+
 #include "Classes/app/LevelScreen.h"
 #include "tests/support/GameTest.h"
 
@@ -15,14 +17,60 @@ protected:
     /// In the level's layer.
     Vec2 bodyOf(int colour) const { return mouseOf(colour)->bodyPointIn(&level()); }
     bool showsWinLayer() const { return !shown("pause_Replay.png").empty(); }
+    /// Whether that mouse's mouth is the picture `lip`.
+    bool wears(int colour, const std::string& lip) const {
+        return std::ranges::any_of(shown(lip),
+                                   [&](const Node* mouth) { return isPartOf(mouth, mouseOf(colour)); });
+    }
+    bool looksSad(int colour) const { return wears(colour, "mouse_lip_sad1.png"); }
+    /// Both must be in the running scene.
+    bool isDrawnOver(const Node* upper, const Node* lower) const {
+        const std::vector<Node*> order = all<Node>();
+        return std::ranges::find(order, upper) > std::ranges::find(order, lower);
+    }
+    /// The result stands risen at (512, `top`), over the whole of the win layer's `cover`.
+    void expectAnnounced(const std::string& result, float top, const std::string& cover) const {
+        const std::vector<Label*> labels = all<Label>();
+        const auto label = std::ranges::find_if(
+            labels, [&](const Label* shown) { return shown->text() == result && isShown(shown); });
+        ASSERT_NE(label, labels.end()) << result;
+        EXPECT_THAT((*label)->position(), IsNear(512, top));
+        EXPECT_FLOAT_EQ((*label)->scaleX(), 1);
+        EXPECT_TRUE(isDrawnOver(*label, shown(cover).back()));
+    }
 
-    void pressReplay() {
+    /// A Replay that switches at once, or cross-fades for `cross_fade` seconds.
+    void pressReplay(double cross_fade = 0) {
+        const double before = brightness();
         press("pause_Replay.png");
+        if (cross_fade > 0) {
+            wait(cross_fade / 2);
+            EXPECT_TRUE(engine::scenes().isChanging());
+            EXPECT_GT(brightness(), before / 2) << "a cross-fade never darkens";
+        }
         EXPECT_TRUE(waitUntil([&] { return !showsWinLayer(); }, 0.3));
         settle();
     }
-    void expectMenuLeadsToTheStrip() {
+    /// Menu switches to the strip at once, `delay` seconds after its press.
+    void expectMenuLeadsToTheStrip(double delay) {
         press("pause_Menu.png");
-        waitFor<LevelScreen>(0.3);
+        wait(delay - 0.05);
+        EXPECT_FALSE(find<LevelScreen>());
+        waitFor<LevelScreen>(0.1);
+    }
+
+private:
+    static bool isPartOf(const Node* part, const Node* whole) {
+        for (const Node* link = part; link; link = link->parent()) {
+            if (link == whole) return true;
+        }
+        return false;
+    }
+    double brightness() {
+        const engine::Image picture = screenshot();
+        return std::accumulate(
+                   picture.pixels.begin(), picture.pixels.end(), 0.0,
+                   [](double sum, Colour pixel) { return sum + pixel.red + pixel.green + pixel.blue; }) /
+               static_cast<double>(picture.pixels.size());
     }
 };
