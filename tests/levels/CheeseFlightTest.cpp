@@ -230,7 +230,7 @@ TEST_F(CheeseFlight, TapsLiftTheShipUntilOneAboveTheCeilingDropsIt) {
     EXPECT_NEAR(ship()->y(), 250, 0.1);
 }
 
-TEST_F(CheeseFlight, PickupsGiveTimeAndSpeedAndOnlyAnObstacleAheadEndsABoost) {
+TEST_F(CheeseFlight, PickupsGiveTimeAndThreeSecondsOfSpeedAndOnlyAnObstacleAheadEndsABoostEarly) {
     openLevel(15);
     flap();
     Sprite* watch = fetch(kWatch);
@@ -249,6 +249,13 @@ TEST_F(CheeseFlight, PickupsGiveTimeAndSpeedAndOnlyAnObstacleAheadEndsABoost) {
     EXPECT_GT(timesPlayed("accident.mp3"), 0);
     wait(0.4);
     EXPECT_NEAR(distanceIn(0.5), 450, 2);
+
+    wait(3);  // for the first boost's end, which a second arrow does not put off
+    meet(fetch(kArrow));
+    wait(2.4);
+    EXPECT_NEAR(distanceIn(0.5), 750, 2);
+    wait(0.4);
+    EXPECT_NEAR(distanceIn(0.5), 450, 2) << "a boost ends after three seconds";
 }
 
 TEST_F(CheeseFlight, ACheeseIsPraisedOverTheSoundOfItsPoint) {
