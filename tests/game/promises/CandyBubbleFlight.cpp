@@ -8,7 +8,7 @@
 namespace {
 
 constexpr const char* kCandyBounce = "bounce candy.mp3";
-/// How far the walls of the bubble's room and the course's sides reach past the squeezed screen.
+/// How far the bubble's room reaches past each side of the design width: to the edges of the squeezed screen.
 constexpr float kEdgeMargin = 127.6f;
 
 /// Counts the starts of one sound from the first look on.
