@@ -289,7 +289,7 @@ TEST_F(CheeseFlight, HelpHaltsTheFlightAndTheClock) {
     EXPECT_TRUE(isComplete());
 }
 
-TEST_F(CheeseFlight, ALongRunHasNoGapInSkyOrCourseTheCourseKeepsItsRulesAndTheScoreStopsAt500) {
+TEST_F(CheeseFlight, ALongRunHasNoGapInSkyOrCourseLaysItsStretchesTrueAndTheScoreStopsAt500) {
     openLevel(15);
     level().seconds_left = 1000;
     const Sprite* flier = ship();
