@@ -73,6 +73,12 @@ TEST_F(BounceTheMouse, ATapKicksUpAndAwayFromTheFinger) {
         const Rect range{least.x - 0.01f, least.y - 1, most.x + 0.01f, most.y};
         EXPECT_TRUE(range.contains(speed)) << off_centre << ": " << testing::PrintToString(speed);
         EXPECT_EQ(timesPlayed("bounce ratty bubble.mp3"), 1);
+
+        const Vec2 before = bubble()->position();
+        step();
+        const Vec2 later = (bubble()->position() - before) * (kStepsPerSecond / 32.f);
+        EXPECT_NEAR((later.y - speed.y) * kStepsPerSecond, -50, 1) << "metres per second, each second";
+        EXPECT_NEAR(later.x, speed.x, 0.01);
     }
 }
 
@@ -100,6 +106,27 @@ TEST_F(BounceTheMouse, KicksToEitherSideReachTheBorderThere) {
         }
         EXPECT_TRUE(looksSad());
         EXPECT_GT((bubble()->x() - 512) * side, 450);
+    }
+}
+
+TEST_F(BounceTheMouse, TheLeftWallThrowsTheBubbleBackAndTheRightOneAlmostStopsIt) {
+    struct Wall {
+        float side, least, most;  // how much of its speed the bubble keeps
+    };
+    for (const auto& [side, least, most] : {Wall{-1, 0.35f, 0.45f}, Wall{1, 0, 0.1f}}) {
+        openAtRest();
+        tapBubble(-50 * side);
+        // The frame of the hit is left out: the bubble turns back part of the way through it.
+        float last = bubble()->x(), speed = 0, hit = 0, back = 0;
+        for (int frame = 0; frame < stepsIn(5) && back == 0; ++frame) {
+            step();
+            const float moved = (bubble()->x() - last) * side;
+            last = bubble()->x();
+            if (moved < 0) back = -moved;
+            else speed = std::exchange(hit, moved);
+        }
+        ASSERT_GT(speed, 3) << side;
+        EXPECT_THAT(back / speed, testing::AllOf(testing::Ge(least), testing::Le(most))) << side;
     }
 }
 

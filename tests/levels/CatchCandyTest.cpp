@@ -82,6 +82,51 @@ TEST_F(CatchCandy, SweetsAreCaughtOnlyFromAboveOneAFrameAndOnceAThrow) {
     EXPECT_EQ(paddle()->file(), "L13_Paddle_1.png");
 }
 
+TEST_F(CatchCandy, EachThrowerKeepsItsOwnBeatAndEverySweetHopsOverTheMachine) {
+    struct Beat {
+        double first, least, most;  // seconds
+    };
+    constexpr Beat kBeats[]{{0, 1.7, 2.0}, {0.5, 2.7, 3.0}, {1.0, 3.7, 4.1}};
+    // A hop of 100 over the line from (-200, 500) down to the bounce at y 385 tops out this high.
+    constexpr float kHopTop = 500 + (4 * 100 - 115) * (4 * 100 - 115) / (16 * 100.f);
+
+    openLevel(13);
+    tap(kCentre);
+    const Vec2 thrown{-200, 500};
+    std::array<std::vector<int>, 3> throws;
+    std::array<float, 3> top{};
+    std::array<bool, 3> waiting{};
+    for (int frame = 0; frame < stepsIn(13); ++frame) {
+        for (int i = 0; i < 3; ++i) {
+            const Sprite* candy = candies()[i];
+            const bool waits = candy->position() == thrown;
+            if (waits && !waiting[i]) {
+                if (!throws[i].empty()) {
+                    EXPECT_NEAR(top[i], kHopTop, 1) << "sweet " << i + 1;
+                }
+                throws[i].push_back(frame);
+                top[i] = 0;
+            }
+            waiting[i] = waits;
+            top[i] = std::max(top[i], candy->y());
+        }
+        step();
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(testing::Message() << "thrower " << i + 1);
+        ASSERT_GE(throws[i].size(), 3u);
+        // Timers count from the frame after they are set, so allow a frame or two.
+        EXPECT_NEAR(throws[i][0], stepsIn(kBeats[i].first), 2);
+        const int beat = throws[i][1] - throws[i][0];
+        EXPECT_THAT(beat, testing::AllOf(testing::Ge(stepsIn(kBeats[i].least) - 2),
+                                         testing::Le(stepsIn(kBeats[i].most) + 2)));
+        for (std::size_t n = 2; n < throws[i].size(); ++n) {
+            EXPECT_NEAR(throws[i][n] - throws[i][n - 1], beat, 2) << "the beat is drawn once";
+        }
+    }
+}
+
 TEST_F(CatchCandy, ALateCatchDoesNotSpoilTheNextThrow) {
     openLevel(13);
     tap(kCentre);
