@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
+#include "Classes/app/PauseScreen.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -73,6 +75,31 @@ TEST_F(BoxTower, TapsDoNothingUntilTheNextFloorHangs) {
     EXPECT_EQ(sounds.back(), "pully movement.mp3");
     tap(kCentre);
     EXPECT_EQ(timesPlayed("cheese drop.mp3"), 2);
+}
+
+TEST_F(BoxTower, TheSwingIsHeardAgainAfterHelpOrPause) {
+    const auto swingHeard = [] {
+        return std::ranges::count(engine::audio().playingEffects(), "pully movement.mp3") == 1;
+    };
+    openLevel(7);
+    ASSERT_TRUE(swingHeard());
+
+    press("mouse_Help_button.png");
+    wait(0.5);
+    closeHint();
+    wait(0.05);
+    EXPECT_TRUE(swingHeard()) << "after help";
+
+    press("mouse_Pause_button.png");
+    waitFor<PauseScreen>();
+    press("pause_PLay.png");
+    ASSERT_TRUE(waitUntil([&] { return find<PauseScreen>() == nullptr; }, 1));
+    wait(0.05);
+    EXPECT_TRUE(swingHeard()) << "after pause";
+
+    tap(kCentre);
+    wait(0.05);
+    EXPECT_FALSE(swingHeard()) << "while the floor comes down";
 }
 
 TEST_F(BoxTower, ATallTowerNeverOutgrowsTheSkyAndSunkenBoxesAreSweptAway) {
