@@ -6,6 +6,9 @@
 
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 class BoxTower : public GameTest {
 protected:
     std::vector<Sprite*> boxesAt(float y) const {
@@ -21,6 +24,18 @@ protected:
     void dropAt(float x) {
         const Sprite* hanger = sprites("L7_Hanger").front();
         ASSERT_TRUE(waitUntil([&] { return std::abs(hanger->x() - x) < 11; }, 3));
+        tap(kCentre);
+        wait(0.55);
+    }
+    /// Taps when the first floor hangs `least` to `most` to either side of the ground floor, which begins at
+    /// 151.5.
+    void dropOverhanging(float least, float most) {
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const float overhang = std::abs(boxesAt(625).front()->x() - 151.5f);
+                return overhang >= least && overhang <= most;
+            },
+            3));
         tap(kCentre);
         wait(0.55);
     }
@@ -63,6 +78,32 @@ TEST_F(BoxTower, AMissKeepsTheFloorsSizeButBreaksTheRun) {
     EXPECT_FALSE(showsText("+1\nSecond"));
     dropAt(top_middle);
     EXPECT_TRUE(showsText("+1\nSecond"));
+}
+
+TEST_F(BoxTower, ABoxHoldsWhileItsMiddleIsWithinNineTenthsOfABoxOfABoxBelow) {
+    const struct {
+        float least, most;
+        std::size_t landed;
+    } cases[]{{83, 92, 8}, {94, 102, 7}};
+    for (const auto& [least, most, landed] : cases) {
+        openLevel(7);
+        dropOverhanging(least, most);
+        EXPECT_EQ(onTop(), landed) << "overhanging by " << least << " to " << most;
+    }
+}
+
+TEST_F(BoxTower, TimeUpWhileAFloorComesDownEndsTheTower) {
+    openLevel(7);
+    dropAt(512);
+    level().seconds_left = 0;  // the tick a second after the first drop ends the run
+    wait(0.35);
+    tap(kCentre);
+    ASSERT_TRUE(waitUntil([&] { return isComplete(); }, 0.2));
+    sounds.clear();
+    wait(1);
+    EXPECT_EQ(swinging(), 0u);
+    EXPECT_THAT(sounds, Not(Contains("pully movement.mp3")));
+    EXPECT_EQ(game.Current_Level_Score, 8);
 }
 
 TEST_F(BoxTower, TapsDoNothingUntilTheNextFloorHangs) {
