@@ -12,13 +12,15 @@ bool isNear(float a, float b) { return std::abs(a - b) < 0.5f; }
 
 // The fruit belt
 
-constexpr float kFrontFruitX = 575 + 127.6f;
+constexpr float kEdgeMargin = 127.6f;
+constexpr float kFrontFruitX = 575 + kEdgeMargin;
 constexpr float kFruitSpacing = 162;
 constexpr float kBeltY = 542;
 
 bool isFruit(const Sprite* sprite) { return sprite->file().find("_Table") == std::string::npos; }
 
 Verdict beltIsFull(Player& player) {
+    // Each button is alone in its menu.
     for (const Sprite* button : player.sprites("Lv6_thumb_")) {
         if (!static_cast<const Menu*>(button->parent())->isEnabled()) return {};
     }
@@ -166,7 +168,7 @@ const bool added = addPromises({
     {6, "three seconds come with every tenth fruit, and no time comes otherwise",
      bonusSecondsComeWithTheTenthFruit},
     {7, "while a floor swings, its swing is heard", swingIsHeard},
-    {7, "each new floor has as many boxes as the floor before it landed, and they scored",
+    {7, "a new floor has as many boxes as last landed, and every box that landed scored",
      floorsShrinkToWhatLanded},
     {7, "once the run is over, the tower stands still and the score holds", towerStandsStillAfterTimeUp},
     promise(8, "a deal is of one kind, one candy to a log, and never on the bottom right log",
