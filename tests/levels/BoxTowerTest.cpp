@@ -47,8 +47,11 @@ TEST_F(BoxTower, IsPlayedFromTheStripToThePopup) {
     wait(2);
     EXPECT_EQ(level().seconds_left, 20);
 
+    const Sprite* ground = sprites("L13_wood").front();
+    EXPECT_EQ(centreOf(ground).y, 123);
     dropAt(512);
     EXPECT_EQ(onTop(), 8u);
+    EXPECT_NEAR(centreOf(ground).y, 123 - 150, 0.01) << "the ground sinks with the tower";
     EXPECT_EQ(timesPlayed("cheese break.mp3"), 0);
     EXPECT_FALSE(showsText("+1\nSecond"));
 
