@@ -241,17 +241,17 @@ void LevelFrame::fun_Pause1Action() {
     KivSound::playEffect(kClickSound);
     saveScreenshot();
     runInstead(pause_item, buttonPulse());
-    pushPause();
+    pushPauseCallback();
 }
 
 void LevelFrame::Main_Pause_Method() {
     if (std::exchange(game.Game_pause, 1) != 0) return;
     saveScreenshot();
     KivSound::playEffect(kClickSound);
-    runInstead(pause_item, buttonPulse(), engine::call([this] { pushPause(); }));
+    runInstead(pause_item, buttonPulse(), engine::call([this] { pushPauseCallback(); }));
 }
 
-void LevelFrame::pushPause() {
+void LevelFrame::pushPauseCallback() {
     KivNavigation::pushView(PauseScreen::scene());
     callPlayGoesOnLater();
 }

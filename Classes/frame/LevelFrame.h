@@ -96,7 +96,7 @@ private:
     void showHint();
     void fun_Pause1Action();
     void Main_Pause_Method();
-    void pushPause();
+    void pushPauseCallback();
     /// A timer of the layer's own, which runs as soon as the layer runs again, if the run is not over.
     void callPlayGoesOnLater();
     void saveScreenshot();
