@@ -17,8 +17,6 @@ bool startsTheScoreAfresh(int level_number) {
     return level_number != 2 && level_number != 16 && level_number != 18;
 }
 
-void pushPauseCallback() { KivNavigation::pushView(PauseScreen::scene()); }
-
 }  // namespace
 
 // Building
@@ -228,6 +226,7 @@ void LevelFrame::showHelp() {
 void LevelFrame::fun_HelpAction() {
     showHelp();
     KivTimer::KivPauseSchedulerAndActions(this);
+    callPlayGoesOnLater();
 }
 
 void LevelFrame::fun_Hint_BlackAction() {
@@ -249,7 +248,16 @@ void LevelFrame::Main_Pause_Method() {
     if (std::exchange(game.Game_pause, 1) != 0) return;
     saveScreenshot();
     KivSound::playEffect(kClickSound);
-    runInstead(pause_item, buttonPulse(), engine::call(pushPauseCallback));
+    runInstead(pause_item, buttonPulse(), engine::call([this] { pushPauseCallback(); }));
+}
+
+void LevelFrame::pushPauseCallback() {
+    KivNavigation::pushView(PauseScreen::scene());
+    callPlayGoesOnLater();
+}
+
+void LevelFrame::callPlayGoesOnLater() {
+    if (!run_finished) KivTimer::KivScheduleOnce(this, &LevelFrame::playGoesOn, 0);
 }
 
 void LevelFrame::saveScreenshot() {

@@ -86,6 +86,9 @@ protected:
     virtual void fun_Hint_BlackAction();
     void showHelp();
     void closeHint();
+    /// Play goes on after help or the pause screen, whose clicks have stopped every sound. Unless overridden,
+    /// nothing more happens.
+    virtual void playGoesOn() {}
 
 private:
     void addClock();
@@ -93,6 +96,9 @@ private:
     void showHint();
     void fun_Pause1Action();
     void Main_Pause_Method();
+    void pushPauseCallback();
+    /// A timer of the layer's own, which runs as soon as the layer runs again, if the run is not over.
+    void callPlayGoesOnLater();
     void saveScreenshot();
     void fun_BackKeyAction();
 

@@ -92,6 +92,11 @@ void Lv_7_Build_with_Mouse::fun_Cheeze_Move_Action() {
     for (Sprite* box : floor) swing(box, reach);
 }
 
+/// The clicks of help and pause have silenced the swing.
+void Lv_7_Build_with_Mouse::playGoesOn() {
+    if (ready) pulley_sound = KivSound::playEffect("pully movement.mp3", true);
+}
+
 bool Lv_7_Build_with_Mouse::TouchesBegan(const Touch&) {
     if (!std::exchange(ready, false)) return true;
     KivSound::stopEffect(pulley_sound);

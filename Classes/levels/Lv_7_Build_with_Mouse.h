@@ -28,6 +28,7 @@ private:
     void fun_Check_Cheeze_intersect();
     void fun_Move_View_Down();
     void fun_removeCheeze();
+    void playGoesOn() override;
 
     Sprite* background = nullptr;
     /// The clouds and the ground.

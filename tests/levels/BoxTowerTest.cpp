@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <cmath>
 
+#include "Classes/app/PauseScreen.h"
 #include "tests/support/GameTest.h"
 
 namespace {
+
+using testing::Contains;
+using testing::Not;
 
 class BoxTower : public GameTest {
 protected:
@@ -22,6 +27,18 @@ protected:
         tap(kCentre);
         wait(0.55);
     }
+    /// Taps when the first floor hangs `least` to `most` to either side of the ground floor, which begins at
+    /// 151.5.
+    void dropOverhanging(float least, float most) {
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const float overhang = std::abs(boxesAt(625).front()->x() - 151.5f);
+                return overhang >= least && overhang <= most;
+            },
+            3));
+        tap(kCentre);
+        wait(0.55);
+    }
 };
 
 TEST_F(BoxTower, IsPlayedFromTheStripToThePopup) {
@@ -30,8 +47,11 @@ TEST_F(BoxTower, IsPlayedFromTheStripToThePopup) {
     wait(2);
     EXPECT_EQ(level().seconds_left, 20);
 
+    const Sprite* ground = sprites("L13_wood").front();
+    EXPECT_EQ(centreOf(ground).y, 123);
     dropAt(512);
     EXPECT_EQ(onTop(), 8u);
+    EXPECT_NEAR(centreOf(ground).y, 123 - 150, 0.01) << "the ground sinks with the tower";
     EXPECT_EQ(timesPlayed("cheese break.mp3"), 0);
     EXPECT_FALSE(showsText("+1\nSecond"));
 
@@ -63,6 +83,32 @@ TEST_F(BoxTower, AMissKeepsTheFloorsSizeButBreaksTheRun) {
     EXPECT_TRUE(showsText("+1\nSecond"));
 }
 
+TEST_F(BoxTower, ABoxHoldsWhileItsMiddleIsWithinNineTenthsOfABoxOfABoxBelow) {
+    const struct {
+        float least, most;
+        std::size_t landed;
+    } cases[]{{83, 92, 8}, {94, 102, 7}};
+    for (const auto& [least, most, landed] : cases) {
+        openLevel(7);
+        dropOverhanging(least, most);
+        EXPECT_EQ(onTop(), landed) << "overhanging by " << least << " to " << most;
+    }
+}
+
+TEST_F(BoxTower, TimeUpWhileAFloorComesDownEndsTheTower) {
+    openLevel(7);
+    dropAt(512);
+    level().seconds_left = 0;  // the tick a second after the first drop ends the run
+    wait(0.35);
+    tap(kCentre);
+    ASSERT_TRUE(waitUntil([&] { return isComplete(); }, 0.2));
+    sounds.clear();
+    wait(1);
+    EXPECT_EQ(swinging(), 0u);
+    EXPECT_THAT(sounds, Not(Contains("pully movement.mp3")));
+    EXPECT_EQ(game.Current_Level_Score, 8);
+}
+
 TEST_F(BoxTower, TapsDoNothingUntilTheNextFloorHangs) {
     openLevel(7);
     tap(kCentre);
@@ -73,6 +119,31 @@ TEST_F(BoxTower, TapsDoNothingUntilTheNextFloorHangs) {
     EXPECT_EQ(sounds.back(), "pully movement.mp3");
     tap(kCentre);
     EXPECT_EQ(timesPlayed("cheese drop.mp3"), 2);
+}
+
+TEST_F(BoxTower, TheSwingIsHeardAgainAfterHelpOrPause) {
+    const auto swingHeard = [] {
+        return std::ranges::count(engine::audio().playingEffects(), "pully movement.mp3") == 1;
+    };
+    openLevel(7);
+    ASSERT_TRUE(swingHeard());
+
+    press("mouse_Help_button.png");
+    wait(0.5);
+    closeHint();
+    wait(0.05);
+    EXPECT_TRUE(swingHeard()) << "after help";
+
+    press("mouse_Pause_button.png");
+    waitFor<PauseScreen>();
+    press("pause_PLay.png");
+    ASSERT_TRUE(waitUntil([&] { return find<PauseScreen>() == nullptr; }, 1));
+    wait(0.05);
+    EXPECT_TRUE(swingHeard()) << "after pause";
+
+    tap(kCentre);
+    wait(0.05);
+    EXPECT_FALSE(swingHeard()) << "while the floor comes down";
 }
 
 TEST_F(BoxTower, ATallTowerNeverOutgrowsTheSkyAndSunkenBoxesAreSweptAway) {

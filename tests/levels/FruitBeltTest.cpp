@@ -19,6 +19,12 @@ protected:
     std::string buttonFor(int place) const { return kButtonOf.at(fruits().at(place)->file()); }
     bool looksSad() const { return !shown("mouse_lip_sad").empty(); }
 
+    /// The belt's four fruits, each in its place, the front one at 575 past the edge margin.
+    void expectAFullBelt() const {
+        ASSERT_EQ(fruits().size(), 4u) << "eaten fruits are removed";
+        for (int i = 0; i < 4; ++i) EXPECT_THAT(fruits()[i]->position(), IsNear(702.6 + 162 * i, 542));
+    }
+
     void feed(int count) {
         for (int i = 0; i < count; ++i) {
             press(buttonFor(0));
@@ -79,13 +85,28 @@ TEST_F(FruitBelt, TheButtonsRestWhileTheBeltMoves) {
     EXPECT_EQ(game.Current_Level_Score, 2);
 }
 
+TEST_F(FruitBelt, HelpDuringTheMoveLeavesTheButtonsRestingUntilTheBeltIsFull) {
+    openLevel(6);
+    const std::string second = buttonFor(1);
+    press(buttonFor(0));
+    wait(0.05);
+    press("mouse_Help_button.png");
+    closeHint();
+    press(second);
+    EXPECT_EQ(game.Current_Level_Score, 1);
+    wait(0.1);
+    press(second);
+    EXPECT_EQ(game.Current_Level_Score, 2);
+    wait(1);
+    expectAFullBelt();
+}
+
 TEST_F(FruitBelt, ALongRunScoresPastAFullBarAndLeavesFourFruitsInPlace) {
     openLevel(6);
     feed(85);
     EXPECT_EQ(game.Current_Level_Score, 85);
     EXPECT_EQ(level().progress_bar->percentage(), 100);
-    ASSERT_EQ(fruits().size(), 4u) << "eaten fruits are removed";
-    for (int i = 0; i < 4; ++i) EXPECT_THAT(fruits()[i]->position(), IsNear(702.6 + 162 * i, 542));
+    expectAFullBelt();
 }
 
 }  // namespace

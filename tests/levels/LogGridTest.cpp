@@ -17,6 +17,11 @@ protected:
     }
     int mouseLog() const { return logAt(topOf(0) + find<Character>()->position()); }
 
+    std::set<std::string> candyKinds() const {
+        std::set<std::string> kinds;
+        for (const Sprite* candy : shown("L8_Food_")) kinds.insert(candy->file());
+        return kinds;
+    }
     std::set<int> candyLogs() const {
         std::set<int> logs;
         for (const Sprite* candy : shown("L8_Food_")) logs.insert(logAt(candy->position()));
@@ -69,13 +74,21 @@ TEST_F(LogGrid, OnlyNeighboursAreInReachAndRowsDoNotWrap) {
                                              {11, {6, 7, 10, 11}}};
     openLevel(8);
     level().seconds_left = 99;
+    int refusedOnACandy = 0;
     for (const auto& [from, neighbours] : reach) {
         for (int to = 0; to < 12; ++to) {
             walkTo(from);
+            const bool onACandy = candyLogs().contains(to);
+            const int score = game.Current_Level_Score;
             tapLog(to);
             EXPECT_EQ(mouseLog(), neighbours.contains(to) ? to : from) << from << " to " << to;
+            if (neighbours.contains(to) || !onACandy) continue;
+            ++refusedOnACandy;
+            EXPECT_TRUE(candyLogs().contains(to)) << "the candy out of reach stays, " << from << " to " << to;
+            EXPECT_EQ(game.Current_Level_Score, score);
         }
     }
+    EXPECT_GT(refusedOnACandy, 0);
 }
 
 TEST_F(LogGrid, ATapInMidAirIsJudgedFromWhereTheMouseWillLand) {
@@ -92,6 +105,7 @@ TEST_F(LogGrid, DealsAvoidTheMouseAndTheLastLogAndTheScoreStopsAt150) {
     for (int deal = 1; deal <= 52; ++deal) {
         ASSERT_EQ(candyLogs().size(), 3u);
         EXPECT_THAT(candyLogs(), Not(Contains(AnyOf(mouseLog(), 11))));
+        EXPECT_EQ(candyKinds().size(), 1u) << "a deal is of one kind";
         eatDeal();
         EXPECT_EQ(game.Current_Level_Score, std::min(3 * deal, 150));
         EXPECT_TRUE(showsText("+1\nSecond"));
