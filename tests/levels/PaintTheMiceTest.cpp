@@ -15,6 +15,19 @@ protected:
         for (const Character* mouse : miceOf({kViolet, kPink})) tap(mouse);
         wait(0.4);
     }
+
+    /// How tall a paint splash stands on the screen at its fullest over that many seconds.
+    float fullestSplashIn(double seconds) {
+        float fullest = 0;
+        for (int steps = stepsIn(seconds); steps > 0; --steps) {
+            step();
+            for (const Sprite* splash : shown("L3_Splatter")) {
+                const Vec2 top = splash->toScreen({0, splash->size().height});
+                fullest = std::max(fullest, (top - splash->toScreen({0, 0})).length());
+            }
+        }
+        return fullest;
+    }
 };
 
 TEST_F(PaintTheMice, IsPlayedFromTheStripToThePopup) {
@@ -51,6 +64,21 @@ TEST_F(PaintTheMice, ASecondTapBeforeTheCheckUndoesTheFirst) {
     wait(0.5);
     EXPECT_EQ(game.Current_Level_Score, 0);
     EXPECT_EQ(miceOf({kViolet}).size(), 1u);
+}
+
+TEST_F(PaintTheMice, EverySplashSwellsFromTheSameSizeHoweverFastTheTaps) {
+    openLevel(3);
+    const Character* mouse = miceOf({kGreen}).at(0);  // back and forth, it never solves the stage
+    tap(mouse);
+    const float single = fullestSplashIn(0.4);
+    ASSERT_GT(single, 0);
+    for (int taps = 1; taps <= 12; ++taps) {
+        tap(mouse);
+        EXPECT_NEAR(fullestSplashIn(0.1), single, 0.01f * single) << "tap " << taps << ", ten a second";
+    }
+    wait(0.5);
+    tap(mouse);
+    EXPECT_NEAR(fullestSplashIn(0.4), single, 0.01f * single) << "after the quick taps";
 }
 
 TEST_F(PaintTheMice, TheStagesGoRoundAndTheScoreStopsAt355) {
