@@ -1,8 +1,8 @@
-#include "tests/support/GameTest.h"
+#include "tests/levels/MouseStages.h"
 
 namespace {
 
-class PaintTheMice : public GameTest {
+class PaintTheMice : public MouseStageTest {
 protected:
     std::vector<Character*> miceOf(std::initializer_list<int> colours) const {
         std::vector<Character*> found = mice();
@@ -48,11 +48,15 @@ TEST_F(PaintTheMice, IsPlayedFromTheStripToThePopup) {
     wait(0.2);
     EXPECT_EQ(mice().size(), 6u);
 
-    wait(21.4);
+    wait(21.55);
     EXPECT_FALSE(isComplete());
-    wait(0.3);
+    for (const Character* mouse : miceOf({kPink})) tap(mouse);  // solved in the clock's last moment
+    wait(0.15);
     EXPECT_TRUE(isComplete());
     EXPECT_EQ(saved("L3_Earn_Score"), 4);
+    wait(0.3);
+    EXPECT_EQ(miceOf({kRed}).size(), 6u)
+        << "time-up drops the pending check, and the stage stays under the popup";
 }
 
 TEST_F(PaintTheMice, ASecondTapBeforeTheCheckUndoesTheFirst) {
@@ -87,6 +91,7 @@ TEST_F(PaintTheMice, TheStagesGoRoundAndTheScoreStopsAt355) {
     openLevel(3);
     for (int played = 0; played < 40; ++played) {
         const int stage = played % 17;
+        EXPECT_THAT(placesOf(mice()), testing::ElementsAreArray(crowdLayoutOf(stage))) << played;
         EXPECT_EQ(level().progress_bar->percentage() == 100, played >= 38) << played;
         EXPECT_EQ(miceOf({stage % 2 ? kPink : kViolet}).size(), firsts[stage]) << played;
         EXPECT_EQ(miceOf({stage % 2 ? kRed : kGreen}).size(), sizes[stage] - firsts[stage]) << played;
