@@ -78,7 +78,15 @@ TEST_F(PopTheMice, OnlyTheLastPopClearsAStageAndTheNextComesFourTenthsOfASecondL
     openLevel(1);
     const std::vector<Character*> stage = mice();
     for (int i = 0; i < 3; ++i) tap(stage[i]);
-    wait(0.6);
+    const auto burst = [&] {
+        const Sprite* frame = partOf(stage[0], "Lv1_Particles");
+        return frame ? frame->file() : "";
+    };
+    step(20);
+    EXPECT_NE(burst(), "Lv1_Particles17.png");
+    step();
+    EXPECT_EQ(burst(), "Lv1_Particles17.png") << "17 frames of a fiftieth of a second";
+    wait(0.25);
     EXPECT_EQ(mice().size(), 1u);
     EXPECT_FALSE(showsText("+1\nSecond"));
 
