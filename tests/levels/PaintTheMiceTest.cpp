@@ -70,12 +70,15 @@ TEST_F(PaintTheMice, ASecondTapBeforeTheCheckUndoesTheFirst) {
     EXPECT_EQ(miceOf({kViolet}).size(), 1u);
 }
 
-TEST_F(PaintTheMice, EverySplashSwellsFromTheSameSizeHoweverFastTheTaps) {
+TEST_F(PaintTheMice, EverySplashIsTheSameQuarterSecondSwellHoweverFastTheTaps) {
     openLevel(3);
     const Character* mouse = miceOf({kGreen}).at(0);  // back and forth, it never solves the stage
     tap(mouse);
-    const float single = fullestSplashIn(0.4);
+    const float single = fullestSplashIn(0.25);
     ASSERT_GT(single, 0);
+    EXPECT_EQ(shown("L3_Splatter").size(), 1u);
+    step();
+    EXPECT_TRUE(shown("L3_Splatter").empty()) << "a splash lasts a quarter of a second";
     for (int taps = 1; taps <= 12; ++taps) {
         tap(mouse);
         EXPECT_NEAR(fullestSplashIn(0.1), single, 0.01f * single) << "tap " << taps << ", ten a second";
