@@ -1,6 +1,7 @@
 // What levels 1, 3, 12 and 17 promise a child who taps their crowds of small mice.
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -8,6 +9,9 @@
 #include "tests/game/Promises.h"
 
 namespace {
+
+/// Where a watch starts to listen: a first look hears nothing that came before it.
+constexpr std::size_t kFromNow = SIZE_MAX;
 
 /// How often the game has started that sound since `from`, which then moves on to now.
 int heardSince(const Player& player, const std::string& file, std::size_t& from) {
@@ -99,8 +103,7 @@ Promise scoresWholeStages(int level) {
 Promise leavesOnlyWhen(int level, std::string says, const char* tapSound,
                        std::function<Verdict(const std::vector<Seen>&)> done) {
     return {level, std::move(says), [tapSound, done = std::move(done)] {
-                return [=, last = std::vector<Seen>(),
-                        heard = std::string::npos](Player& player) mutable -> Verdict {
+                return [=, last = std::vector<Seen>(), heard = kFromNow](Player& player) mutable -> Verdict {
                     const bool tapped = heardSince(player, tapSound, heard) > 0;
                     Verdict broken;
                     const bool left = !last.empty() && std::ranges::all_of(last, &Seen::isGone);
@@ -124,7 +127,7 @@ std::string ballOf(Colour tint) {
 const bool added = addPromises({
     {1, "the score rises by one for each mouse popped",
      [] {
-         return [score = -1, heard = std::string::npos](Player& player) mutable -> Verdict {
+         return [score = -1, heard = kFromNow](Player& player) mutable -> Verdict {
              const int pops = heardSince(player, "tap on Ratty.mp3", heard);
              const int now = game.Current_Level_Score;
              const int was = std::exchange(score, now);
@@ -158,8 +161,9 @@ const bool added = addPromises({
 
     {12, "a pop takes two mice of one tint, with its sound",
      [] {
-         return [last = std::vector<Seen>(), heard = std::string::npos](Player& player) mutable -> Verdict {
+         return [last = std::vector<Seen>(), heard = kFromNow](Player& player) mutable -> Verdict {
              const int pops = heardSince(player, "ratty jumps left.mp3", heard);
+             // Mice leave only in pairs, so an odd number of one tint gone since the last look is a lone pop.
              std::map<std::array<int, 3>, int> gone;
              for (const Seen& mouse : last) {
                  if (mouse.isGone()) ++gone[{mouse.tint.red, mouse.tint.green, mouse.tint.blue}];
