@@ -8,6 +8,9 @@
 namespace {
 
 constexpr const char* kHeadgearSound = "tap on helmet ratty.mp3";
+/// The size the paint splash is built at. Every splash swells from it and settles back to it, so that a tap
+/// while one is still running does not make the next one bigger.
+constexpr float kSplashScale = 8;
 
 int otherOfPair(int colour) { return colour % 2 == 1 ? colour + 1 : colour - 1; }
 
@@ -70,9 +73,10 @@ void Character::repaint() {
     KivSound::playEffect("splash on ratty.mp3");
     paint(otherOfPair(colour_index));
     splatter->setColour(tintOf(colour_index));
-    const float scale = KivImage::fetchScaleX(splatter);
-    runInstead(splatter, KivShow::create(), KivScaleTo::applyScale(0.05f, 1.2f * scale),
-               KivScaleTo::applyScale(0.1f, scale), KivDelayTime::applyDelayTime(0.1f), KivHide::create());
+    KivImage::applyScale(splatter, kSplashScale);
+    runInstead(splatter, KivShow::create(), KivScaleTo::applyScale(0.05f, 1.2f * kSplashScale),
+               KivScaleTo::applyScale(0.1f, kSplashScale), KivDelayTime::applyDelayTime(0.1f),
+               KivHide::create());
 
     KivTimer::KivResumeSchedulerAndActions(parent());  // a child who is painting is done with the help
     if (stage_check) KivTimer::KivScheduleOnce(parent(), *stage_check, 0.1f);
