@@ -160,4 +160,15 @@ TEST_F(Puppet, ItPullsFacesOnlyInLevels1And3AndOnlyWhileLeftAlone) {
     }
 }
 
+TEST_F(Puppet, AFingerHeldAcrossTimeUpLeavesTheMiceAliveUnderThePopup) {
+    openLevel(1);
+    mouse = all<Character>().at(0);
+    touchDown({20, 20});
+    ASSERT_TRUE(waitUntil([&] { return isComplete(); }, 22));
+    wait(0.25);
+    EXPECT_THAT(leftEye(), IsNear(-181, 276));
+    EXPECT_THAT(rightEye(), IsNear(143, 270));
+    EXPECT_TRUE(waitUntil([&] { return mouth() != "mouse_lip_normal1.png"; }, 10.2));
+}
+
 }  // namespace
