@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "desktop/Pack.h"
 #include "engine/platform/Files.h"
 #include "tests/support/Headless.h"
 
@@ -22,6 +23,13 @@ std::set<std::string> namedAssets() {
     return names;
 }
 
+/// Whether one of the files is that name, where "%d" stands for any number.
+bool holds(const std::set<std::string>& files, const std::string& name) {
+    const std::regex pattern(std::regex_replace(name, std::regex("%d"), R"(\d+)"));
+    return std::ranges::any_of(files,
+                               [&](const std::string& file) { return std::regex_match(file, pattern); });
+}
+
 TEST(Pack, HoldsAllThatTheGameNamesAndNothingElse) {
     std::set<std::string> packed;
     for (const fs::path& folder : {packFolder(), packFolder() / "Kiv"}) {
@@ -31,12 +39,17 @@ TEST(Pack, HoldsAllThatTheGameNamesAndNothingElse) {
     }
     std::set<std::string> unused = packed;
     for (const std::string& name : namedAssets()) {
-        const std::regex pattern(std::regex_replace(name, std::regex("%d"), R"(\d+)"));
-        const auto matches = [&](const std::string& file) { return std::regex_match(file, pattern); };
-        EXPECT_TRUE(std::ranges::any_of(packed, matches)) << name << " is missing";
-        std::erase_if(unused, matches);
+        EXPECT_TRUE(holds(packed, name)) << name << " is missing";
+        std::erase_if(unused, [&](const std::string& file) { return holds({file}, name); });
     }
     EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+TEST(Pack, TheProgramLooksForAllThatTheGameNamesAtStart) {
+    std::set<std::string> looked_for;
+    for (const fs::path name : desktop::packContents()) looked_for.insert(name.filename());
+    for (const std::string& name : namedAssets()) EXPECT_TRUE(holds(looked_for, name)) << name;
+    EXPECT_TRUE(looked_for.contains("Splash.png"));
 }
 
 }  // namespace
