@@ -51,16 +51,49 @@ TEST_F(Puppet, AHelmetCracksThenBreaksAndThenTheMousePops) {
     build(1, 30000);
     tap(mouse);
     EXPECT_EQ(shown("Helmet2.png").size(), 1u);
+    const Vec2 rest = mouse->mouse_body->position();
     tap(mouse);
     EXPECT_EQ(shown("Helmet3.png").size(), 1u);
+    EXPECT_TRUE(waitUntil([&] { return mouse->mouse_body->position() != rest; }, 0.1)) << "it shakes";
     wait(0.25);
     EXPECT_TRUE(shown("Helmet").empty());
+    wait(0.4);
+    EXPECT_EQ(mouse->mouse_body->position(), rest);
     EXPECT_EQ(game.Current_Level_Score, 0);
     tap(mouse);
     tap(mouse);
     EXPECT_EQ(game.Current_Level_Score, 1);
     EXPECT_EQ(timesPlayed("tap on helmet ratty.mp3"), 2);
     EXPECT_FALSE(waitUntil([&] { return !shown("mouse_").empty(); }, 11)) << "not even a blink shows";
+}
+
+TEST_F(Puppet, EachKindLosesItsHeadgearTapByTapAndItsPopLeavesOnlyTheBurst) {
+    // What a mouse wears a moment after each of the taps before the one that pops it.
+    for (const auto& [tag, wears] :
+         {std::pair{0, std::vector<std::string>{}}, {20000, {""}}, {30000, {"Helmet2.png", ""}}}) {
+        build(1, tag);
+        for (const std::string& headgear : wears) {
+            tap(mouse);
+            wait(0.25);
+            std::string worn;
+            for (const Sprite* sprite : shown("")) {
+                if (sprite->file().starts_with("Helmet") || sprite->file().starts_with("mouse_Cap"))
+                    worn = sprite->file();
+            }
+            EXPECT_EQ(worn, headgear) << tag;
+        }
+        sounds.clear();
+        tap(mouse);
+        step();
+        EXPECT_EQ(game.Current_Level_Score, 1) << tag;
+        EXPECT_THAT(sounds, testing::ElementsAre("tap on Ratty.mp3"));
+        const Sprite* burst = part("Lv1_Particles");
+        for (const Sprite* sprite : shown("")) EXPECT_EQ(sprite, burst) << tag << " shows " << sprite->file();
+        wait(0.3);
+        EXPECT_NE(burst->file(), "Lv1_Particles17.png") << tag;
+        wait(0.06);
+        EXPECT_EQ(burst->file(), "Lv1_Particles17.png") << tag;
+    }
 }
 
 TEST_F(Puppet, ItBlinksAndBreathesAndBlinksAgainAfterAFace) {
