@@ -36,6 +36,30 @@ TEST_F(Puppet, ItsTagChoosesItsHeadgear) {
     }
 }
 
+TEST_F(Puppet, ItsPartsStandAboutItsBodyPoint) {
+    build(5);
+    for (const auto& [file, offset] : {std::pair{"L18_Ball_Shadow.png", Vec2{-25, -745}},
+                                       {"Lv1_Particles0.png", {-25, -155}},
+                                       {"L3_Splatter_White.png", {-25, -155}},
+                                       {"mouse_ear_L1.png", {-260, 370}},
+                                       {"mouse_ear_R1.png", {265, 342}},
+                                       {"mouse_leg_L1.png", {-155, -583}},
+                                       {"mouse_leg_R1.png", {122, -637}},
+                                       {"mouse_eye_whitepart_R1.png", {145, 290}},
+                                       {"mouse_eye_whitepart_L1.png", {-184, 302}},
+                                       {"mouse_eye_close_R1.png", {143, 290}},
+                                       {"mouse_eye_close_L1.png", {-185, 303}},
+                                       {"mouse_Eyebrow1.png", {-28, 413}},
+                                       {"mouse_lip_normal1.png", {-15, 85}},
+                                       {"mouse_nose1.png", {-38, 167}},
+                                       {"mouse_hand_L1.png", {-148, -73}},
+                                       {"mouse_hand_R1.png", {141, -73}}}) {
+        EXPECT_EQ(part(file)->position() - mouse->body_menu->position(), offset) << file;
+    }
+    EXPECT_THAT(rightEye(), IsNear(143, 270));
+    EXPECT_THAT(leftEye(), IsNear(-181, 276));
+}
+
 TEST_F(Puppet, OnlyItsFurTakesTheTint) {
     build(16, 0, kBlue);
     const std::vector<std::string> fur{"mouse_body", "mouse_face", "mouse_ear",
@@ -106,7 +130,13 @@ TEST_F(Puppet, ItBlinksAndBreathesAndBlinksAgainAfterAFace) {
     EXPECT_TRUE(waitUntil([&] { return eyesAreShut(); }, 2.2));
     wait(0.15);
     EXPECT_FALSE(eyesAreShut());
-    EXPECT_TRUE(waitUntil([&] { return centreOf(mouse->mouse_body).y > restY + 0.9f; }, 3.8));
+    float highest = restY;
+    for (int breath = stepsIn(3.8); breath > 0; --breath) {
+        step();
+        highest = std::max(highest, centreOf(mouse->mouse_body).y);
+    }
+    EXPECT_GT(highest, restY + 0.9f);
+    EXPECT_LE(highest, restY + 1.01f) << "at half size it rises one point";
 }
 
 TEST_F(Puppet, ItsEyesFollowAFingerWithinTheirHolesAndGlideBack) {
