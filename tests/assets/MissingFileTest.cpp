@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 class PackWithout : public testing::Test, public Player {
 protected:
     void start(const std::function<bool(const std::string&)>& lacks) {
+        for (const auto& entry : fs::directory_iterator(kiv.path())) fs::remove(entry.path());
         for (const auto& entry : fs::directory_iterator(packFolder() / "Kiv")) {
             const fs::path name = entry.path().filename();
             if (!lacks(name)) fs::create_symlink(entry.path(), kiv.path() / name);
@@ -43,12 +44,14 @@ TEST_F(PackWithout, ItsPaddlesPictureLeavesTheAirHockeyPlayable) {
     EXPECT_EQ(missingAssets(), std::set<std::string>{"L18_Ball_Shadow.png"});
 }
 
-TEST_F(PackWithout, NoPictureAtAllLeavesEveryLevelPlayable) {
-    start([](const std::string& name) { return name.ends_with(".png"); });
-    for (int level_number = 1; level_number <= kLevelCount; ++level_number) {
-        openLevel(level_number);
-        play();
-        EXPECT_EQ(game.Current_Level, level_number);
+TEST_F(PackWithout, NoPicturesOrNothingButPicturesLeavesEveryLevelPlayable) {
+    for (const bool keeps_pictures : {false, true}) {
+        start([&](const std::string& name) { return name.ends_with(".png") != keeps_pictures; });
+        for (int level_number = 1; level_number <= kLevelCount; ++level_number) {
+            openLevel(level_number);
+            play();
+            EXPECT_EQ(game.Current_Level, level_number) << keeps_pictures;
+        }
     }
 }
 
