@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -23,11 +24,10 @@ std::set<std::string> namedAssets() {
     return names;
 }
 
-/// Whether one of the files is that name, where "%d" stands for any number.
-bool holds(const std::set<std::string>& files, const std::string& name) {
+/// Whether a file is that name, where "%d" stands for any number.
+std::function<bool(const std::string&)> isNamed(const std::string& name) {
     const std::regex pattern(std::regex_replace(name, std::regex("%d"), R"(\d+)"));
-    return std::ranges::any_of(files,
-                               [&](const std::string& file) { return std::regex_match(file, pattern); });
+    return [pattern](const std::string& file) { return std::regex_match(file, pattern); };
 }
 
 TEST(Pack, HoldsAllThatTheGameNamesAndNothingElse) {
@@ -39,8 +39,9 @@ TEST(Pack, HoldsAllThatTheGameNamesAndNothingElse) {
     }
     std::set<std::string> unused = packed;
     for (const std::string& name : namedAssets()) {
-        EXPECT_TRUE(holds(packed, name)) << name << " is missing";
-        std::erase_if(unused, [&](const std::string& file) { return holds({file}, name); });
+        const auto matches = isNamed(name);
+        EXPECT_TRUE(std::ranges::any_of(packed, matches)) << name << " is missing";
+        std::erase_if(unused, matches);
     }
     EXPECT_THAT(unused, testing::IsEmpty());
 }
@@ -48,7 +49,8 @@ TEST(Pack, HoldsAllThatTheGameNamesAndNothingElse) {
 TEST(Pack, TheProgramLooksForAllThatTheGameNamesAtStart) {
     std::set<std::string> looked_for;
     for (const fs::path name : desktop::packContents()) looked_for.insert(name.filename());
-    for (const std::string& name : namedAssets()) EXPECT_TRUE(holds(looked_for, name)) << name;
+    for (const std::string& name : namedAssets())
+        EXPECT_TRUE(std::ranges::any_of(looked_for, isNamed(name))) << name;
     EXPECT_TRUE(looked_for.contains("Splash.png"));
 }
 
