@@ -44,7 +44,7 @@ TEST_F(PackWithout, ItsPaddlesPictureLeavesTheAirHockeyPlayable) {
     EXPECT_EQ(missingAssets(), std::set<std::string>{"L18_Ball_Shadow.png"});
 }
 
-TEST_F(PackWithout, NoPicturesOrNothingButPicturesLeavesEveryLevelPlayable) {
+TEST_F(PackWithout, ItsPicturesOrAllElseLeavesEveryLevelPlayable) {
     for (const bool keeps_pictures : {false, true}) {
         start([&](const std::string& name) { return name.ends_with(".png") != keeps_pictures; });
         for (int level_number = 1; level_number <= kLevelCount; ++level_number) {
