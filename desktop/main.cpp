@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "desktop/LinuxHost.h"
+#include "desktop/Pack.h"
 
 namespace {
 
@@ -21,6 +22,12 @@ void checkPack(const fs::path& pack) {
     if (!fs::is_regular_file(pack / "Splash.png") || !fs::is_directory(pack / "Kiv")) {
         throw std::runtime_error("there is no asset pack in " + pack.string());
     }
+    // Better to say so now than to play a level that falls apart halfway.
+    const std::vector<std::string> missing = desktop::missingFromPack(pack);
+    if (missing.empty()) return;
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    throw std::runtime_error("the asset pack in " + pack.string() + " lacks " + names);
 }
 
 }  // namespace

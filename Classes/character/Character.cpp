@@ -24,6 +24,8 @@ Character::Character() {
         .began = [this](const Touch& touch) { return TouchesBegan(touch); },
         .moved = [this](const Touch& touch) { TouchesMoved(touch); },
         .ended = [this](const Touch& touch) { TouchesEnded(touch); },
+        // Time-up and a pause take the finger away; the mouse must not stay staring at where it was.
+        .cancelled = [this](const Touch& touch) { TouchesEnded(touch); },
     });
 }
 

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 
+#include "desktop/Pack.h"
 #include "engine/platform/Files.h"
 #include "tests/support/Headless.h"
 
@@ -22,6 +24,12 @@ std::set<std::string> namedAssets() {
     return names;
 }
 
+/// Whether a file is that name, where "%d" stands for any number.
+std::function<bool(const std::string&)> isNamed(const std::string& name) {
+    const std::regex pattern(std::regex_replace(name, std::regex("%d"), R"(\d+)"));
+    return [pattern](const std::string& file) { return std::regex_match(file, pattern); };
+}
+
 TEST(Pack, HoldsAllThatTheGameNamesAndNothingElse) {
     std::set<std::string> packed;
     for (const fs::path& folder : {packFolder(), packFolder() / "Kiv"}) {
@@ -31,12 +39,19 @@ TEST(Pack, HoldsAllThatTheGameNamesAndNothingElse) {
     }
     std::set<std::string> unused = packed;
     for (const std::string& name : namedAssets()) {
-        const std::regex pattern(std::regex_replace(name, std::regex("%d"), R"(\d+)"));
-        const auto matches = [&](const std::string& file) { return std::regex_match(file, pattern); };
+        const auto matches = isNamed(name);
         EXPECT_TRUE(std::ranges::any_of(packed, matches)) << name << " is missing";
         std::erase_if(unused, matches);
     }
     EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+TEST(Pack, TheProgramLooksForAllThatTheGameNamesAtStart) {
+    std::set<std::string> looked_for;
+    for (const fs::path name : desktop::packContents()) looked_for.insert(name.filename());
+    for (const std::string& name : namedAssets())
+        EXPECT_TRUE(std::ranges::any_of(looked_for, isNamed(name))) << name;
+    EXPECT_TRUE(looked_for.contains("Splash.png"));
 }
 
 }  // namespace

@@ -36,6 +36,30 @@ TEST_F(Puppet, ItsTagChoosesItsHeadgear) {
     }
 }
 
+TEST_F(Puppet, ItsPartsStandAboutItsBodyPoint) {
+    build(5);
+    for (const auto& [file, offset] : {std::pair{"L18_Ball_Shadow.png", Vec2{-25, -745}},
+                                       {"Lv1_Particles0.png", {-25, -155}},
+                                       {"L3_Splatter_White.png", {-25, -155}},
+                                       {"mouse_ear_L1.png", {-260, 370}},
+                                       {"mouse_ear_R1.png", {265, 342}},
+                                       {"mouse_leg_L1.png", {-155, -583}},
+                                       {"mouse_leg_R1.png", {122, -637}},
+                                       {"mouse_eye_whitepart_R1.png", {145, 290}},
+                                       {"mouse_eye_whitepart_L1.png", {-184, 302}},
+                                       {"mouse_eye_close_R1.png", {143, 290}},
+                                       {"mouse_eye_close_L1.png", {-185, 303}},
+                                       {"mouse_Eyebrow1.png", {-28, 413}},
+                                       {"mouse_lip_normal1.png", {-15, 85}},
+                                       {"mouse_nose1.png", {-38, 167}},
+                                       {"mouse_hand_L1.png", {-148, -73}},
+                                       {"mouse_hand_R1.png", {141, -73}}}) {
+        EXPECT_EQ(part(file)->position() - mouse->body_menu->position(), offset) << file;
+    }
+    EXPECT_THAT(rightEye(), IsNear(143, 270));
+    EXPECT_THAT(leftEye(), IsNear(-181, 276));
+}
+
 TEST_F(Puppet, OnlyItsFurTakesTheTint) {
     build(16, 0, kBlue);
     const std::vector<std::string> fur{"mouse_body", "mouse_face", "mouse_ear",
@@ -51,16 +75,49 @@ TEST_F(Puppet, AHelmetCracksThenBreaksAndThenTheMousePops) {
     build(1, 30000);
     tap(mouse);
     EXPECT_EQ(shown("Helmet2.png").size(), 1u);
+    const Vec2 rest = mouse->mouse_body->position();
     tap(mouse);
     EXPECT_EQ(shown("Helmet3.png").size(), 1u);
+    EXPECT_TRUE(waitUntil([&] { return mouse->mouse_body->position() != rest; }, 0.1)) << "it shakes";
     wait(0.25);
     EXPECT_TRUE(shown("Helmet").empty());
+    wait(0.4);
+    EXPECT_EQ(mouse->mouse_body->position(), rest);
     EXPECT_EQ(game.Current_Level_Score, 0);
     tap(mouse);
     tap(mouse);
     EXPECT_EQ(game.Current_Level_Score, 1);
     EXPECT_EQ(timesPlayed("tap on helmet ratty.mp3"), 2);
     EXPECT_FALSE(waitUntil([&] { return !shown("mouse_").empty(); }, 11)) << "not even a blink shows";
+}
+
+TEST_F(Puppet, EachKindLosesItsHeadgearTapByTapAndItsPopLeavesOnlyTheBurst) {
+    // What a mouse wears a moment after each of the taps before the one that pops it.
+    for (const auto& [tag, wears] :
+         {std::pair{0, std::vector<std::string>{}}, {20000, {""}}, {30000, {"Helmet2.png", ""}}}) {
+        build(1, tag);
+        for (const std::string& headgear : wears) {
+            tap(mouse);
+            wait(0.25);
+            std::string worn;
+            for (const Sprite* sprite : shown("")) {
+                if (sprite->file().starts_with("Helmet") || sprite->file().starts_with("mouse_Cap"))
+                    worn = sprite->file();
+            }
+            EXPECT_EQ(worn, headgear) << tag;
+        }
+        sounds.clear();
+        tap(mouse);
+        step();
+        EXPECT_EQ(game.Current_Level_Score, 1) << tag;
+        EXPECT_THAT(sounds, testing::ElementsAre("tap on Ratty.mp3"));
+        const Sprite* burst = part("Lv1_Particles");
+        for (const Sprite* sprite : shown("")) EXPECT_EQ(sprite, burst) << tag << " shows " << sprite->file();
+        wait(0.3);
+        EXPECT_NE(burst->file(), "Lv1_Particles17.png") << tag;
+        wait(0.06);
+        EXPECT_EQ(burst->file(), "Lv1_Particles17.png") << tag;
+    }
 }
 
 TEST_F(Puppet, ItBlinksAndBreathesAndBlinksAgainAfterAFace) {
@@ -73,7 +130,13 @@ TEST_F(Puppet, ItBlinksAndBreathesAndBlinksAgainAfterAFace) {
     EXPECT_TRUE(waitUntil([&] { return eyesAreShut(); }, 2.2));
     wait(0.15);
     EXPECT_FALSE(eyesAreShut());
-    EXPECT_TRUE(waitUntil([&] { return centreOf(mouse->mouse_body).y > restY + 0.9f; }, 3.8));
+    float highest = restY;
+    for (int breath = stepsIn(3.8); breath > 0; --breath) {
+        step();
+        highest = std::max(highest, centreOf(mouse->mouse_body).y);
+    }
+    EXPECT_GT(highest, restY + 0.9f);
+    EXPECT_LE(highest, restY + 1.01f) << "at half size it rises one point";
 }
 
 TEST_F(Puppet, ItsEyesFollowAFingerWithinTheirHolesAndGlideBack) {
@@ -158,6 +221,17 @@ TEST_F(Puppet, ItPullsFacesOnlyInLevels1And3AndOnlyWhileLeftAlone) {
         EXPECT_FALSE(pullsAFaceWithin(4.9));
         EXPECT_EQ(pullsAFaceWithin(5.2), level_number != 12);
     }
+}
+
+TEST_F(Puppet, AFingerHeldAcrossTimeUpLeavesTheMiceAliveUnderThePopup) {
+    openLevel(1);
+    mouse = all<Character>().at(0);
+    touchDown({20, 20});
+    ASSERT_TRUE(waitUntil([&] { return isComplete(); }, 22));
+    wait(0.25);
+    EXPECT_THAT(leftEye(), IsNear(-181, 276));
+    EXPECT_THAT(rightEye(), IsNear(143, 270));
+    EXPECT_TRUE(waitUntil([&] { return mouth() != "mouse_lip_normal1.png"; }, 10.2));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "desktop/Pack.h"
 #include "engine/platform/Files.h"
 #include "tests/support/Headless.h"
 
@@ -38,9 +39,11 @@ TEST_F(Program, HelpListsTheOptionsAndFindsThePackFromAnyFolder) {
 }
 
 TEST_F(Program, WhatCannotBePlayedEndsWithOneLineAndAFailure) {
+    ASSERT_EQ(run(R"(cp -rs "$pack" torn && rm torn/Kiv/L18_Ball_Shadow.png)"), 0) << output;
     for (const auto& [arguments, complaint] : {std::pair{"--colour", "--colour"},
                                                {"--seed many", "--seed"},
                                                {"--pack .", "no asset pack"},
+                                               {"--pack torn", "lacks Kiv/L18_Ball_Shadow.png"},
                                                {R"(--pack "$pack")", "no display"}}) {
         EXPECT_EQ(run(std::string(R"(timeout 20 "$game" )") + arguments), 1) << arguments;
         EXPECT_THAT(output, HasSubstr(complaint));
@@ -58,6 +61,21 @@ TEST_F(Program, RunsWithoutASoundCardSavesInItsDataFolderAndQuitsCleanly) {
                   0)
             << output;
         EXPECT_TRUE(fs::exists(home.path() / settings));
+    }
+}
+
+TEST(PackCheck, NamesWhicheverFileAPackLacks) {
+    TempFolder pack;
+    const auto restore = [&](const std::string& name) {
+        fs::create_symlink(packFolder() / name, pack.path() / name);
+    };
+    fs::create_directory(pack.path() / "Kiv");
+    for (const std::string& name : desktop::packContents()) restore(name);
+    EXPECT_THAT(desktop::missingFromPack(pack.path()), testing::IsEmpty());
+    for (const std::string& name : desktop::packContents()) {
+        fs::remove(pack.path() / name);
+        EXPECT_THAT(desktop::missingFromPack(pack.path()), testing::ElementsAre(name));
+        restore(name);
     }
 }
 

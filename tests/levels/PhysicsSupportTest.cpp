@@ -94,7 +94,7 @@ TEST_F(PhysicsSupport, TheDebugDrawingOutlinesBodiesInTheSpaceOfItsNode) {
     EXPECT_THAT(lit, ElementsAre(300, 468, 532));
 }
 
-TEST_F(PhysicsSupport, AGameSpriteNotesItsPositionAndNeedsItsPicture) {
+TEST_F(PhysicsSupport, AGameSpriteNotesItsPositionAndMayLackItsPicture) {
     const Ref<GameSprite> sprite = GameSprite::gameSpriteWidthFile("L18_Ball_Shadow.png");
     sprite->setNextPosition({1, 2});
     EXPECT_EQ(sprite->position(), Vec2{});
@@ -102,7 +102,9 @@ TEST_F(PhysicsSupport, AGameSpriteNotesItsPositionAndNeedsItsPicture) {
     EXPECT_EQ(sprite->getNextPosition(), (Vec2{30, 0}));
 
     expectedMissing = {"nothing.png"};
-    EXPECT_EQ(GameSprite::gameSpriteWidthFile("nothing.png"), nullptr);
+    const Ref<GameSprite> empty = GameSprite::gameSpriteWidthFile("nothing.png");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->size().width, 0);
 }
 
 }  // namespace

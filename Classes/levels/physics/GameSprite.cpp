@@ -1,8 +1,7 @@
 #include "Classes/levels/physics/GameSprite.h"
 
 Ref<GameSprite> GameSprite::gameSpriteWidthFile(const std::string& file) {
-    auto sprite = std::make_shared<GameSprite>(file);
-    return sprite->size().width > 0 ? sprite : nullptr;
+    return std::make_shared<GameSprite>(file);
 }
 
 void GameSprite::setPosition(Vec2 position) {

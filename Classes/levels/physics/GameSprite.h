@@ -10,7 +10,7 @@ class GameSprite final : public Sprite {
 public:
     using Sprite::Sprite;
 
-    /// Added nowhere. Null when the picture cannot be loaded.
+    /// Added nowhere. Like any sprite, empty when the picture cannot be loaded: a body needs no picture.
     static Ref<GameSprite> gameSpriteWidthFile(const std::string& file);
 
     /// Sets the next position too.
