@@ -57,7 +57,7 @@ void Character::m_setCharacter(Vec2 build_point, int tag, int colour) {
     pop_burst = addPart("Lv1_Particles0.png", {-25, -155}, 10);
     KivImage::applyScale(pop_burst, 9);
     splatter = addPart("L3_Splatter_White.png", {-25, -155}, 7);
-    KivImage::applyScale(splatter, 8);
+    KivImage::applyScale(splatter, kSplashScale);
     KivImage::applyHidden(splatter, true);
     addHeadgear(tag);
 

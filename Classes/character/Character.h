@@ -108,6 +108,9 @@ private:
     Eye eye_L, eye_R;
     Sprite *eyebrow = nullptr, *lip = nullptr, *nose = nullptr;
     Vec2 nose_rest;
+    /// Every paint splash swells from this size and settles back to it, so that a tap while one is still
+    /// running does not make the next one bigger.
+    static constexpr float kSplashScale = 8;
     Sprite *headgear = nullptr, *pop_burst = nullptr, *splatter = nullptr;
 };
 

@@ -8,9 +8,6 @@
 namespace {
 
 constexpr const char* kHeadgearSound = "tap on helmet ratty.mp3";
-/// The size the paint splash is built at. Every splash swells from it and settles back to it, so that a tap
-/// while one is still running does not make the next one bigger.
-constexpr float kSplashScale = 8;
 
 int otherOfPair(int colour) { return colour % 2 == 1 ? colour + 1 : colour - 1; }
 
