@@ -65,16 +65,17 @@ TEST_F(DiagonalClimb, TheMouseDoesNotJumpOffTheSide) {
 
 TEST_F(DiagonalClimb, JumpsThatOverlapAfterAFallStillEndOnAStand) {
     openLevel(9);
-    jump(kLeft);
-    jump(kRight);  // falls, and comes back at 280
-    // The buttons wake just before the way back is judged, and that wakes them again in mid-air.
-    for (int i = 0; i < 120 && timesPlayed("ratty jumps right.mp3") < 3; ++i) {
-        push(kRight);
+    for (float way : {kLeft, kLeft, kRight, kRight, kLeft}) jump(way);
+    jump(kRight);  // the middle of the seventh row is broken: down, and back at 280
+    // The first press the buttons take after the way back aims at the broken end of the next row.
+    for (int i = 0; i < 120 && timesPlayed("ratty jumps left.mp3") < 4; ++i) {
+        push(kLeft);
         step();
     }
-    wait(0.15);
-    EXPECT_THAT(feet(), IsNear(512, 250));
+    wait(1);
+    EXPECT_THAT(feet(), IsNear(396, 250)) << "fell through it, and came back on the row's first whole stand";
     EXPECT_TRUE(hasAt(kWhole, feet()));
+    EXPECT_EQ(game.Current_Level_Score, 7) << "five landings and two ways back";
 }
 
 TEST_F(DiagonalClimb, TimeUpInMidFallScoresNothingMore) {
