@@ -78,6 +78,20 @@ TEST_F(DiagonalClimb, JumpsThatOverlapAfterAFallStillEndOnAStand) {
     EXPECT_EQ(game.Current_Level_Score, 7) << "five landings and two ways back";
 }
 
+TEST_F(DiagonalClimb, TheStartingRowNeverHoldsAWatch) {
+    int next_row_had_one = 0;
+    for (int run = 0; run < 60; ++run) {
+        openLevel(9);
+        const std::vector<Sprite*> watches = shown(kWatch);
+        const auto onRow = [&](float y) {
+            return std::ranges::any_of(watches, [y](auto* watch) { return std::abs(watch->y() - y) < 1; });
+        };
+        ASSERT_FALSE(onRow(290)) << "the mouse could never reach it";
+        next_row_had_one += onRow(490);
+    }
+    EXPECT_GT(next_row_had_one, 0) << "the first two rows share their chance of a watch";
+}
+
 TEST_F(DiagonalClimb, TimeUpInMidFallScoresNothingMore) {
     openLevel(9);
     jump(kLeft);
