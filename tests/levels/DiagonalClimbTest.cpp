@@ -5,6 +5,7 @@ namespace {
 constexpr float kLeft = -116;
 constexpr float kRight = 116;
 constexpr const char* kWhole = "L9_Full_Stand.png";
+constexpr const char* kBroken = "L9_Broken_Stand.png";
 constexpr const char* kWatch = "L10_Watch.png";
 
 class DiagonalClimb : public GameTest {
@@ -19,11 +20,21 @@ protected:
         push(way);
         wait(0.15);
     }
-    /// Onto a whole stand, the left one by choice; failing that, through a broken one and back.
-    void climb() {
-        const bool right = !hasAt(kWhole, feet() + Vec2{kLeft, 200}) && feet().x < 860;
+    /// A watch that shows on the row whose stands stand at that height.
+    bool watchOnRow(float y) const {
+        return std::ranges::any_of(shown(kWatch),
+                                   [y](auto* watch) { return std::abs(watch->y() - y - 40) < 1; });
+    }
+    /// Onto a whole stand, the left one by choice; failing that, through a broken one and back. Where the row
+    /// ahead holds a watch, through a broken one by choice, for the way back to end on the watch. True if it
+    /// fell.
+    bool climb() {
+        const char* wanted = watchOnRow(feet().y + 200) ? kBroken : kWhole;
+        const bool right = !hasAt(wanted, feet() + Vec2{kLeft, 200}) && feet().x < 860;
         jump(right ? kRight : kLeft);
-        if (!hasAt(kWhole, feet())) wait(0.83);
+        if (hasAt(kWhole, feet())) return false;
+        wait(0.83);
+        return true;
     }
 };
 
@@ -82,12 +93,8 @@ TEST_F(DiagonalClimb, TheStartingRowNeverHoldsAWatch) {
     int next_row_had_one = 0;
     for (int run = 0; run < 60; ++run) {
         openLevel(9);
-        const std::vector<Sprite*> watches = shown(kWatch);
-        const auto onRow = [&](float y) {
-            return std::ranges::any_of(watches, [y](auto* watch) { return std::abs(watch->y() - y) < 1; });
-        };
-        ASSERT_FALSE(onRow(290)) << "the mouse could never reach it";
-        next_row_had_one += onRow(490);
+        ASSERT_FALSE(watchOnRow(250)) << "the mouse could never reach it";
+        next_row_had_one += watchOnRow(450);
     }
     EXPECT_GT(next_row_had_one, 0) << "the first two rows share their chance of a watch";
 }
@@ -105,18 +112,21 @@ TEST_F(DiagonalClimb, TimeUpInMidFallScoresNothingMore) {
 
 TEST_F(DiagonalClimb, TheCourseOutlastsTheScoreAndItsWatchesAddTime) {
     openLevel(9);
-    int collected = 0;
+    int collected = 0, taken_on_the_way_back = 0;
     for (int row = 1; row <= 330; ++row) {
         SCOPED_TRACE(row);
         level().seconds_left = 50;
         const std::vector<Sprite*> watches = shown(kWatch);
-        climb();
+        const bool fell = climb();
         ASSERT_TRUE(hasAt(kWhole, feet()));
         ASSERT_EQ(game.Current_Level_Score, std::min(row, 314));
         ASSERT_FALSE(hasAt(kWatch, feet() + Vec2{10, 40}));
+        ASSERT_FALSE(fell && watchOnRow(250))
+            << "the way back ends on the row's first whole stand, and its watch";
 
         const bool took = std::ranges::any_of(watches, [](auto* watch) { return !watch->isVisible(); });
         collected += took;
+        taken_on_the_way_back += took && fell;
         EXPECT_NEAR(level().seconds_left, took ? 51.5 : 49.5, 0.5) << "the clock may have ticked once";
         EXPECT_TRUE(!took || showsText("+2\nSeconds"));
 
@@ -125,6 +135,7 @@ TEST_F(DiagonalClimb, TheCourseOutlastsTheScoreAndItsWatchesAddTime) {
         ASSERT_GE(upper->toScreen({0, upper->size().height}).y, 768);
     }
     EXPECT_GT(collected, 3);
+    EXPECT_GT(taken_on_the_way_back, 0);
 }
 
 }  // namespace
