@@ -41,7 +41,7 @@ protected:
 TEST_F(DiagonalClimb, IsPlayedFromTheStripToThePopup) {
     openFromStrip(9);
     EXPECT_EQ(sprites(kWhole).size(), 710u);
-    EXPECT_EQ(sprites("L9_Broken_Stand.png").size(), 340u);
+    EXPECT_EQ(sprites(kBroken).size(), 340u);
     closeHint();
     wait(2);
     EXPECT_EQ(level().seconds_left, 20);
@@ -56,6 +56,7 @@ TEST_F(DiagonalClimb, IsPlayedFromTheStripToThePopup) {
     jump(kRight);  // the middle of the third row is broken
     wait(0.4);
     EXPECT_THAT(mice(), testing::IsEmpty());
+    EXPECT_TRUE(hasAt(kBroken, {512, -50})) << "the stand gave way under it";
     EXPECT_EQ(game.Current_Level_Score, 1);
     push(kRight);
     wait(0.45);

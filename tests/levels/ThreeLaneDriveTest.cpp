@@ -99,6 +99,28 @@ TEST_F(ThreeLaneDrive, IsPlayedFromTheStripToThePopup) {
     EXPECT_EQ(saved("L10_Earn_Score"), score);
 }
 
+TEST_F(ThreeLaneDrive, EachButtonDrivesToItsEdgeLaneAndNoFurther) {
+    openLevel(10);
+    tap({512, 100});
+    const Vec2 seat_at_start = seat();
+    const Sprite* tyre = sprites("L10_Tyre.png").at(0);
+    for (auto [button, edge] : {std::pair{"L10_Up.png", 675.f}, {"L10_Down.png", 375.f}}) {
+        SCOPED_TRACE(button);
+        press(button);
+        press(button);
+        EXPECT_EQ(carY(), edge);
+        EXPECT_LT((seat() - seat_at_start).length(), 1);
+        sounds.clear();
+        press(button);
+        EXPECT_EQ(carY(), edge);
+        EXPECT_THAT(sounds, testing::IsEmpty());
+
+        const float turned = tyre->rotation();
+        wait(0.2);
+        EXPECT_NE(tyre->rotation(), turned) << "the tyres go on turning";
+    }
+}
+
 TEST_F(ThreeLaneDrive, AWatchAddsFourSecondsWhereItLay) {
     openLevel(10);
     tap({512, 100});
