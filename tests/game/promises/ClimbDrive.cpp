@@ -1,7 +1,8 @@
 // What the diagonal climb and the three-lane drive promise their player.
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <optional>
 #include <set>
 
 #include "tests/game/Promises.h"
@@ -17,11 +18,11 @@ bool isJump(const std::string& sound) {
     return sound == "ratty jumps left.mp3" || sound == "ratty jumps right.mp3";
 }
 
-/// The jumps heard since the last call; none at the first, whose `heard` is `kNothingYet`.
+/// The jumps heard after the first `heard` sounds, which it moves on to the end. None on the first call,
+/// which passes `kNothingYet`, nor after the sounds were cleared.
 constexpr auto kNothingYet = static_cast<std::size_t>(-1);
 int newJumps(const Player& player, std::size_t& heard) {
-    if (heard > player.sounds.size())
-        heard = player.sounds.size();  // the first call, or someone cleared them
+    heard = std::min(heard, player.sounds.size());
     const auto jumps = std::count_if(player.sounds.begin() + static_cast<std::ptrdiff_t>(heard),
                                      player.sounds.end(), isJump);
     heard = player.sounds.size();
@@ -54,7 +55,7 @@ const bool added = addPromises({
              if (!Player::isShown(mouse->mouse_body)) return {};  // fallen, and on its way back
              const Vec2 feet = feetOf(*mouse);
              if (standsOnWhole(player, feet)) return {};
-             return "it stands at (" + std::to_string(feet.x) + ", " + std::to_string(feet.y) + ")";
+             return "it stands at (" + std::to_string(feet.x) + ", " + std::to_string(feet.y) + "), on none";
          };
      }},
     {9, "every jump scores one point once it has been judged, a fall and the way back included",
