@@ -148,9 +148,9 @@ void Lv_9_Leap_the_Mouse::fallThrough(Sprite* stand) {
     KivTimer::KivScheduleOnce(this, &Lv_9_Leap_the_Mouse::fun_find_new_Stand, 0.5f);
 }
 
-/// The way back ends in a landing like any other: it scores, and takes the row's watch.
+/// The way back ends in a landing like any other: it scores, and takes the row's watch. Its landing check
+/// wakes the buttons: a jump made before it would leave one check for two landings, while the course moves.
 void Lv_9_Leap_the_Mouse::fun_find_new_Stand() {
-    KivTimer::KivScheduleOnce(this, &Lv_9_Leap_the_Mouse::fun_Toouch_On, 0.25f);
     mouse_column = leftmostWholeColumn(mouse_row);
     mouse->run(KivJumpTo::applyJump(0.2f, columnX(mouse_column) - columnX(kStartColumn), 0, kJumpHeight, 1));
     mouse->hideShadowFor(0.2f);

@@ -1,0 +1,109 @@
+// What the diagonal climb and the three-lane drive promise their player.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <set>
+
+#include "tests/game/Promises.h"
+
+namespace {
+
+// The climb
+
+/// Where the climbing mouse's feet are: its node stands at (0, 0) on the middle stand of the landing row.
+Vec2 feetOf(const Character& mouse) { return mouse.position() + Vec2{512, 250}; }
+
+bool isJump(const std::string& sound) {
+    return sound == "ratty jumps left.mp3" || sound == "ratty jumps right.mp3";
+}
+
+/// The jumps heard after the first `heard` sounds, which it moves on to the end. None on the first call,
+/// which passes `kNothingYet`, nor after the sounds were cleared.
+constexpr auto kNothingYet = static_cast<std::size_t>(-1);
+int newJumps(const Player& player, std::size_t& heard) {
+    heard = std::min(heard, player.sounds.size());
+    const auto jumps = std::count_if(player.sounds.begin() + static_cast<std::ptrdiff_t>(heard),
+                                     player.sounds.end(), isJump);
+    heard = player.sounds.size();
+    return static_cast<int>(jumps);
+}
+
+bool standsOnWhole(const Player& player, Vec2 feet) {
+    return std::ranges::any_of(player.sprites("L9_Full_Stand.png"), [feet](const Sprite* stand) {
+        return (stand->position() - feet).length() < 1;
+    });
+}
+
+/// The score stops growing once the cheese bar is full.
+constexpr int kMostLandings = 314;
+
+// The drive
+
+constexpr std::array kCarHeights{375.f, 525.f, 675.f};
+
+const bool added = addPromises({
+    {9, "a mouse at rest stands on a whole stand",
+     [] {
+         // Help holds the landing check but not the jump, so a jump that help has held may rest anywhere
+         // until it is judged.
+         return [held = false, heard = kNothingYet](Player& player) mutable -> Verdict {
+             if (newJumps(player, heard) > 0) held = false;
+             if (!player.shown("Hint_").empty()) held = true;
+             const Character* mouse = player.find<Character>();
+             if (held || player.isComplete() || !mouse || mouse->hasActions()) return {};
+             if (!Player::isShown(mouse->mouse_body)) return {};  // fallen, and on its way back
+             const Vec2 feet = feetOf(*mouse);
+             if (standsOnWhole(player, feet)) return {};
+             return "it stands at (" + std::to_string(feet.x) + ", " + std::to_string(feet.y) + "), on none";
+         };
+     }},
+    {9, "every jump scores one point once it has been judged, a fall and the way back included",
+     [] {
+         // Jumps heard less points scored: one more while a jump waits for its judgement, never two apart.
+         return [heard = kNothingYet, behind = 0, least = 0, most = 0,
+                 score = -1](Player& player) mutable -> Verdict {
+             if (score < 0) score = game.Current_Level_Score;
+             if (game.Current_Level_Score >= kMostLandings) return {};
+             behind += newJumps(player, heard) - (game.Current_Level_Score - score);
+             score = game.Current_Level_Score;
+             least = std::min(least, behind);
+             most = std::max(most, behind);
+             if (most - least <= 1) return {};
+             return "the points fell " + std::to_string(most - least) + " apart from the jumps";
+         };
+     }},
+    {10, "the car stays in one of the three lanes, and the mouse rides in it",
+     [] {
+         return [seat = std::optional<Vec2>()](Player& player) mutable -> Verdict {
+             const std::vector<Sprite*> cars = player.sprites("L10_Car.png");
+             const Character* mouse = player.find<Character>();
+             if (cars.empty() || !mouse) return {};
+             const float y = cars[0]->y();
+             if (std::ranges::find(kCarHeights, y) == kCarHeights.end())
+                 return "it is at y " + std::to_string(y);
+             const Vec2 now = Player::centreOf(mouse->mouse_body) - Player::centreOf(cars[0]);
+             if (!seat) seat = now;
+             // It breathes.
+             if ((now - *seat).length() < 1) return {};
+             return "the mouse moved by (" + std::to_string(now.x - seat->x) + ", " +
+                    std::to_string(now.y - seat->y) + ") from its seat";
+         };
+     }},
+    {10, "every hurdle that goes scores one point",
+     [] {
+         return [seen = std::set<int>(), score = -1](Player& player) mutable -> Verdict {
+             if (score < 0) score = game.Current_Level_Score;
+             std::set<int> now;
+             for (const Sprite* hurdle : player.sprites("L10_Hurdle")) now.insert(hurdle->tag());
+             const auto gone = std::ranges::count_if(seen, [&now](int tag) { return !now.contains(tag); });
+             seen = std::move(now);
+             const int scored = std::exchange(score, game.Current_Level_Score);
+             if (game.Current_Level_Score - scored == gone) return {};
+             return std::to_string(gone) + " went, and the score grew by " +
+                    std::to_string(game.Current_Level_Score - scored);
+         };
+     }},
+});
+
+}  // namespace
