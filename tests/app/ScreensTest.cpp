@@ -1,9 +1,11 @@
+#include <fstream>
 #include <span>
 
 #include "Classes/app/Grades.h"
 #include "Classes/app/HomeScreen.h"
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/PauseScreen.h"
+#include "Classes/app/Saved.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -37,6 +39,21 @@ TEST_F(App, TheLaunchGreetsTheHostAndSavesItsDefaults) {
     engine::settings().flush();
     launch();
     EXPECT_FALSE(engine::settings().getBool("SpineDataFlag_tail"));
+}
+
+TEST_F(App, AHandEditedSettingsFileStillStartsTheGameAndKeepsItsScores) {
+    const std::filesystem::path file = data.path() / "settings.json";
+    for (const char* count : {"2147483647", "2000000000", "\"2000000000\"", "3e9", "-1", "[1000]"}) {
+        SCOPED_TRACE(count);
+        std::ofstream(file) << R"({"L5_Earn_Score": 60, "L5_Earn_Cheeze": 3, "L3_Earn_Cheeze": "five",)"
+                            << R"( "L3_Earn_Score": -7, "1000": 12, "SpineResetData": )" << count << "}";
+        start();
+        EXPECT_TRUE(showsText("3")) << "the cheese total";
+        const engine::Settings onDisk(file);
+        EXPECT_EQ(onDisk.getInt(L5_Earn_Score), 60);
+        EXPECT_EQ(onDisk.getInt(L5_Earn_Cheeze), 3);
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.json.broken"));
+    }
 }
 
 TEST_F(App, TheBackgroundStopsTimeAndSoundAndComingBackRespectsTheSoundSwitch) {
