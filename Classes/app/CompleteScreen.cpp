@@ -30,6 +30,7 @@ void CompleteScreen::addScoreColumn(float x, const char* heading, int score) {
 void CompleteScreen::fun_MenuAction() {
     KivSound::playEffect(kClickSound);
     runInstead(menu_button.item, buttonPulse(0.8f));
+    holdTheLevel();
     KivTimer::KivScheduleOnce(this, &CompleteScreen::fun_Menu, 0.3f);
 }
 
@@ -42,6 +43,7 @@ void CompleteScreen::fun_RePlayAction() {
     KivSound::playEffect(kClickSound);
     runInstead(replay_button.item, buttonPulse(0.8f));
     fun_Disable_Buttond();
+    holdTheLevel();
     KivTimer::KivScheduleOnce(this, &CompleteScreen::fun_replay, 0.3f);
 }
 
@@ -53,4 +55,9 @@ void CompleteScreen::fun_replay() {
 void CompleteScreen::fun_Disable_Buttond() {
     menu_button.menu->setEnabled(false);
     replay_button.menu->setEnabled(false);
+}
+
+void CompleteScreen::holdTheLevel() {
+    // Its back key would otherwise overrule the way out that was pressed first.
+    KivTimer::KivPauseSchedulerAndActions(parent());
 }

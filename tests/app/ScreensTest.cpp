@@ -214,14 +214,22 @@ TEST_F(Strip, OnlyTheMiddleCardStartsItsLevelAndTheStripRemembersIt) {
     EXPECT_NEAR(middle(), 3, 0.001);
 }
 
-TEST_F(Strip, TheBackKeyCallsOffALevelThatIsAboutToStart) {
-    enterAndRest();
-    tap(Vec2{512, 400});
-    wait(0.4);
-    pressBack();
-    wait(2);
-    EXPECT_TRUE(find<HomeScreen>());
-    EXPECT_EQ(game.Current_Level, 0);
+TEST_F(Strip, AChosenLevelComesWhateverIsPressedAfterIt) {
+    // Just before the back button wakes at the end of the first visit's slide, and once it is long awake.
+    for (const double chosenAt : {4.4, 6.0}) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::to_string(chosenAt) + (byKey ? ", the back key" : ", the back button"));
+            enter();
+            wait(chosenAt);
+            tap(Vec2{512, 400});
+            wait(0.2);
+            if (byKey) pressBack();
+            else press("LVL_Prev.png");
+            wait(2);
+            EXPECT_FALSE(find<HomeScreen>());
+            EXPECT_EQ(game.Current_Level, 1);
+        }
+    }
 }
 
 // The popups
@@ -247,14 +255,18 @@ protected:
         for (const ProgressBar* bar : std::span(found).last(count)) percentages.push_back(bar->percentage());
         return percentages;
     }
-    /// Presses every pair of `ways` out, a little apart, on a popup that `open` brings up afresh.
-    void expectOneWayOutWins(const std::function<void()>& open, const std::vector<std::string>& ways) {
+    /// Where a way out leads: on with the run that `open` left in `opened`, to a fresh run, or to the strip.
+    enum class Goal { sameRun, freshRun, strip };
+    /// Presses every pair of `ways` out, a little apart, on a popup that `open` brings up afresh: the first
+    /// way out that was pressed is the one taken.
+    void expectTheFirstWayOutWins(const std::function<void()>& open,
+                                  const std::vector<std::pair<std::string, Goal>>& ways) {
         const auto take = [this](const std::string& way) {
             if (way == "back") pressBack();
             else if (!shown(way).empty()) press(way);
         };
-        for (const std::string& first : ways) {
-            for (const std::string& second : ways) {
+        for (const auto& [first, goal] : ways) {
+            for (const auto& [second, ignored] : ways) {
                 for (const int gap : {0, 6, 12, 18}) {
                     SCOPED_TRACE(first + ", " + second + " after " + std::to_string(gap));
                     open();
@@ -266,13 +278,16 @@ protected:
                     const Ref<Node> arrived = engine::scenes().running()->shared_from_this();
                     wait(1.2);
                     EXPECT_EQ(engine::scenes().running(), arrived.get());
-                    EXPECT_TRUE(find<LevelFrame>() || find<LevelScreen>());
+                    const LevelFrame* run = find<LevelFrame>();
+                    if (goal == Goal::strip) EXPECT_TRUE(find<LevelScreen>());
+                    else EXPECT_TRUE(run && (run == opened.lock().get()) == (goal == Goal::sameRun));
                     EXPECT_EQ(engine::scenes().count(), 1u);
                     EXPECT_EQ(game.Game_pause, 0);
                 }
             }
         }
     }
+    std::weak_ptr<Node> opened;
 };
 
 TEST(Grades, AScoreEarnsEveryThresholdThatItReaches) {
@@ -347,15 +362,24 @@ TEST_F(Popups, ThePauseScreenSwitchesSound) {
 TEST_F(Popups, AnyTwoWaysOutOfThePauseScreenMakeOneSceneChange) {
     const auto open = [this] {
         openLevel(1);
+        opened = level().weak_from_this();
         game.Game_pause = 1;  // as the pause button does, without the cost of its screenshot
         KivNavigation::pushView(PauseScreen::scene());
         step();
     };
-    expectOneWayOutWins(open, {"pause_PLay.png", "pause_Replay.png", "pause_Menu.png", "back"});
+    expectTheFirstWayOutWins(open, {{"pause_PLay.png", Goal::sameRun},
+                                    {"pause_Replay.png", Goal::freshRun},
+                                    {"pause_Menu.png", Goal::strip},
+                                    {"back", Goal::sameRun}});
 }
 
 TEST_F(Popups, AnyTwoWaysOutOfAFinishedLevelMakeOneSceneChange) {
-    expectOneWayOutWins([this] { finishLevel(1); }, {"pause_Replay.png", "pause_Menu.png", "back"});
+    const auto open = [this] {
+        finishLevel(1);
+        opened = level().weak_from_this();
+    };
+    expectTheFirstWayOutWins(
+        open, {{"pause_Replay.png", Goal::freshRun}, {"pause_Menu.png", Goal::strip}, {"back", Goal::strip}});
 }
 
 TEST_F(Popups, ANumberWithoutALevelStartsNothing) {
