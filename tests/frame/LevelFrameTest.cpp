@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "Classes/app/HomeScreen.h"
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/PauseScreen.h"
@@ -102,6 +104,55 @@ TEST_P(InALevel, TimeIsUpAfter21SecondsAndThePopupBlocksTheWholeScreen) {
 
     press("pause_Replay.png");
     EXPECT_TRUE(waitUntil([&] { return !isComplete() && find<LevelFrame>() && clock() == "20"; }, 2));
+}
+
+/// Time-up with something of the level still on its way: the jingle plays on.
+class TheJingle : public GameTest {
+protected:
+    /// From the moment the popup comes, for as long as the jingle lasts.
+    void expectHeardWhole() {
+        ASSERT_TRUE(waitUntil([&] { return isComplete(); }));
+        const auto since = std::chrono::steady_clock::now();
+        for (int look = 0; look < 60; ++look) {
+            step(3);
+            // The sound plays in real time, and a slow machine may take longer than that for the steps.
+            if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(3000)) break;
+            ASSERT_THAT(engine::audio().playingEffects(), testing::Contains("Level complete.mp3"))
+                << look * 3 << " steps after the popup";
+        }
+        EXPECT_EQ(timesPlayed("Level complete.mp3"), 1);
+    }
+};
+
+TEST_F(TheJingle, PlaysOnOverSweetsStillInFlight) {
+    // Sweets are thrown every 1.7 to 2 seconds, a time that each seed draws anew.
+    for (const std::uint32_t seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        start(seed);
+        sounds.clear();
+        openLevel(13);
+        press("L13_Left.png");
+        expectHeardWhole();
+    }
+}
+
+TEST_F(TheJingle, PlaysOnOverAMouthfulThatWasPressedJustBeforeTimeUp) {
+    openLevel(6);
+    const std::map<std::string, std::string> buttonOf{
+        {"Lv6_candy_Red.png", "Lv6_thumb_Red"},       {"Lv6_candy_Purple.png", "Lv6_thumb_Purple"},
+        {"Lv6_candy_Green.png", "Lv6_thumb_Green"},   {"Lv6_candy_Blues.png", "Lv6_thumb_Blue"},
+        {"Lv6_candy_orange.png", "Lv6_thumb_Orange"},
+    };
+    const auto pressTheFrontFruit = [&] {
+        for (const Sprite* fruit : sprites("Lv6_candy_")) {
+            if (buttonOf.contains(fruit->file())) return press(buttonOf.at(fruit->file()));
+        }
+    };
+    pressTheFrontFruit();
+    wait(20.9);
+    ASSERT_FALSE(isComplete());
+    pressTheFrontFruit();
+    expectHeardWhole();
 }
 
 /// A frame with no level in it, so that any row can be tried.
