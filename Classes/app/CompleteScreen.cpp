@@ -5,7 +5,8 @@
 #include "Classes/app/Widgets.h"
 
 CompleteScreen::CompleteScreen() {
-    KivSound::playEffect("Level complete.mp3");
+    // Whatever the level still had on its way, a bounce or a bite, must not cut the jingle short.
+    KivSound::playWhole("Level complete.mp3");
 
     addBackdrop(this, "Lv_new_ipad.png");
     // Whatever the popup's own buttons do not take stops here, out to the very edge of the screen.
@@ -28,8 +29,9 @@ void CompleteScreen::addScoreColumn(float x, const char* heading, int score) {
 }
 
 void CompleteScreen::fun_MenuAction() {
-    KivSound::playEffect(kClickSound);
+    playAlongside(kClickSound);
     runInstead(menu_button.item, buttonPulse(0.8f));
+    holdTheLevel();
     KivTimer::KivScheduleOnce(this, &CompleteScreen::fun_Menu, 0.3f);
 }
 
@@ -39,9 +41,10 @@ void CompleteScreen::fun_Menu() {
 }
 
 void CompleteScreen::fun_RePlayAction() {
-    KivSound::playEffect(kClickSound);
+    playAlongside(kClickSound);
     runInstead(replay_button.item, buttonPulse(0.8f));
     fun_Disable_Buttond();
+    holdTheLevel();
     KivTimer::KivScheduleOnce(this, &CompleteScreen::fun_replay, 0.3f);
 }
 
@@ -53,4 +56,9 @@ void CompleteScreen::fun_replay() {
 void CompleteScreen::fun_Disable_Buttond() {
     menu_button.menu->setEnabled(false);
     replay_button.menu->setEnabled(false);
+}
+
+void CompleteScreen::holdTheLevel() {
+    // Its back key would otherwise overrule the way out that was pressed first.
+    KivTimer::KivPauseSchedulerAndActions(parent());
 }

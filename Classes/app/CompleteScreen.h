@@ -16,6 +16,7 @@ private:
     void fun_RePlayAction();
     void fun_replay();
     void fun_Disable_Buttond();
+    void holdTheLevel();
 
     SoloButton menu_button;
     SoloButton replay_button;

@@ -14,7 +14,11 @@ constexpr int LanguageID = 13;
 /// The app round the game may keep a cache of skeleton files, listed under the keys "1000" and up.
 void resetSkeletonCacheKeys() {
     constexpr int kFirstKey = 1000;
-    for (long key = kFirstKey; key <= engine::settings().getInt("SpineResetData"); ++key) {
+    // Far more files than the cache ever held: a larger count is a broken or hand-edited file, and walking
+    // it would keep the window black for minutes.
+    constexpr int kMostCachedFiles = 1000;
+    for (int key = kFirstKey;
+         key < kFirstKey + kMostCachedFiles && key <= engine::settings().getInt("SpineResetData"); ++key) {
         save("SpineDataFlag_" + engine::settings().getString(std::to_string(key)), false);
     }
     save("SpineIndex", 1);

@@ -107,7 +107,9 @@ void LevelScreen::choose(int index) {
     KivSound::playEffect(kClickSound);
     runInstead(cards[index].picture, buttonPulse());
     runInstead(cards[index].shadow, buttonPulse());
+    // Once a level is chosen it comes: the back button does not wake at the end of the first slide.
     back.menu->setEnabled(false);
+    KivTimer::KivUnschedule(this, &LevelScreen::fun_TouchOn);
     KivLayer::applyAction(strip, KivDelayTime::applyDelayTime(5));  // a busy strip takes no touches
     selected_index = index;
     KivTimer::KivScheduleOnce(this, &LevelScreen::fun_navigation, 0.5f);
@@ -115,7 +117,7 @@ void LevelScreen::choose(int index) {
 
 void LevelScreen::fun_navigation() {
     releaseUnusedPictures();
-    startLevel(selected_index + 1);
+    startLevel(*selected_index + 1);
 }
 
 void LevelScreen::fun_backAction() {
@@ -128,6 +130,7 @@ void LevelScreen::fun_backAction() {
 void LevelScreen::fun_back() { fadeToScene(HomeScreen::scene(), 0.5f); }
 
 void LevelScreen::leaveByBackKey() {
+    if (selected_index) return;
     stopActions();
     KivSound::stopAllEffects();
     KivTimer::KivUnscheduleAllSelectors(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "Classes/app/LevelTable.h"
 #include "Classes/app/Screen.h"
@@ -35,5 +36,6 @@ private:
     Layer* strip;
     std::array<Card, kLevelCount> cards;
     SoloButton back;
-    int selected_index = 0;
+    /// Set once a level is chosen.
+    std::optional<int> selected_index;
 };

@@ -1,5 +1,7 @@
 #include "Classes/app/PauseScreen.h"
 
+#include <utility>
+
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/Widgets.h"
 
@@ -24,6 +26,7 @@ PauseScreen::PauseScreen() {
 }
 
 void PauseScreen::leaveBy(Handler step, float delay) {
+    if (std::exchange(leaving, true)) return;  // the back key must not overrule a button pressed before it
     game.Game_pause = 0;
     fun_Disable_Buttond();
     KivTimer::KivScheduleOnce(this, step, delay);
@@ -50,6 +53,7 @@ void PauseScreen::fun_RePlayAction() {
 }
 
 void PauseScreen::fun_Replay() {
+    leaving = false;  // where there is no level to replay, the back key still resumes
     KivSound::stopAllEffects();
     startLevel(game.Current_Level);
 }

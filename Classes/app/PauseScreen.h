@@ -24,4 +24,5 @@ private:
     SoloButton replay_button;
     SoloButton menu_button;
     SoloButton sound_button;
+    bool leaving = false;
 };

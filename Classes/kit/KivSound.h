@@ -6,8 +6,11 @@
 
 /// Sound effects, one at a time.
 struct KivSound {
-    /// Stops every other effect first, loops included.
+    /// Stops every other effect first, loops included. While an effect that is heard whole plays, this plays
+    /// nothing: what is still on its way from the scene under it is over.
     static engine::EffectId playEffect(const std::string& file, bool loop = false);
+    /// Like `playEffect`, but nothing that `playEffect` plays cuts it short; only `stopAllEffects` does.
+    static engine::EffectId playWhole(const std::string& file);
     static void stopEffect(engine::EffectId id);
     static void stopAllEffects();
 };

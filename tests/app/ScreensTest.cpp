@@ -1,9 +1,12 @@
+#include <fstream>
+#include <map>
 #include <span>
 
 #include "Classes/app/Grades.h"
 #include "Classes/app/HomeScreen.h"
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/PauseScreen.h"
+#include "Classes/app/Saved.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -37,6 +40,21 @@ TEST_F(App, TheLaunchGreetsTheHostAndSavesItsDefaults) {
     engine::settings().flush();
     launch();
     EXPECT_FALSE(engine::settings().getBool("SpineDataFlag_tail"));
+}
+
+TEST_F(App, AHandEditedSettingsFileStillStartsTheGameAndKeepsItsScores) {
+    const std::filesystem::path file = data.path() / "settings.json";
+    for (const char* count : {"2147483647", "2000000000", "\"2000000000\"", "3e9", "-1", "[1000]"}) {
+        SCOPED_TRACE(count);
+        std::ofstream(file) << R"({"L5_Earn_Score": 60, "L5_Earn_Cheeze": 3, "L3_Earn_Cheeze": "five",)"
+                            << R"( "L3_Earn_Score": -7, "1000": 12, "SpineResetData": )" << count << "}";
+        start();
+        EXPECT_TRUE(showsText("3")) << "the cheese total";
+        const engine::Settings onDisk(file);
+        EXPECT_EQ(onDisk.getInt(L5_Earn_Score), 60);
+        EXPECT_EQ(onDisk.getInt(L5_Earn_Cheeze), 3);
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.json.broken"));
+    }
 }
 
 TEST_F(App, TheBackgroundStopsTimeAndSoundAndComingBackRespectsTheSoundSwitch) {
@@ -197,14 +215,22 @@ TEST_F(Strip, OnlyTheMiddleCardStartsItsLevelAndTheStripRemembersIt) {
     EXPECT_NEAR(middle(), 3, 0.001);
 }
 
-TEST_F(Strip, TheBackKeyCallsOffALevelThatIsAboutToStart) {
-    enterAndRest();
-    tap(Vec2{512, 400});
-    wait(0.4);
-    pressBack();
-    wait(2);
-    EXPECT_TRUE(find<HomeScreen>());
-    EXPECT_EQ(game.Current_Level, 0);
+TEST_F(Strip, AChosenLevelComesWhateverIsPressedAfterIt) {
+    // Just before the back button wakes at the end of the first visit's slide, and once it is long awake.
+    for (const double chosenAt : {4.4, 6.0}) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::to_string(chosenAt) + (byKey ? ", the back key" : ", the back button"));
+            enter();
+            wait(chosenAt);
+            tap(Vec2{512, 400});
+            wait(0.2);
+            if (byKey) pressBack();
+            else press("LVL_Prev.png");
+            wait(2);
+            EXPECT_FALSE(find<HomeScreen>());
+            EXPECT_EQ(game.Current_Level, 1);
+        }
+    }
 }
 
 // The popups
@@ -230,14 +256,18 @@ protected:
         for (const ProgressBar* bar : std::span(found).last(count)) percentages.push_back(bar->percentage());
         return percentages;
     }
-    /// Presses every pair of `ways` out, a little apart, on a popup that `open` brings up afresh.
-    void expectOneWayOutWins(const std::function<void()>& open, const std::vector<std::string>& ways) {
+    /// Where a way out leads: on with the run that `open` left in `opened`, to a fresh run, or to the strip.
+    enum class Goal { sameRun, freshRun, strip };
+    /// Presses every pair of `ways` out, a little apart, on a popup that `open` brings up afresh: the first
+    /// way out that was pressed is the one taken.
+    void expectTheFirstWayOutWins(const std::function<void()>& open,
+                                  const std::vector<std::pair<std::string, Goal>>& ways) {
         const auto take = [this](const std::string& way) {
             if (way == "back") pressBack();
             else if (!shown(way).empty()) press(way);
         };
-        for (const std::string& first : ways) {
-            for (const std::string& second : ways) {
+        for (const auto& [first, goal] : ways) {
+            for (const auto& [second, ignored] : ways) {
                 for (const int gap : {0, 6, 12, 18}) {
                     SCOPED_TRACE(first + ", " + second + " after " + std::to_string(gap));
                     open();
@@ -249,13 +279,16 @@ protected:
                     const Ref<Node> arrived = engine::scenes().running()->shared_from_this();
                     wait(1.2);
                     EXPECT_EQ(engine::scenes().running(), arrived.get());
-                    EXPECT_TRUE(find<LevelFrame>() || find<LevelScreen>());
+                    const LevelFrame* run = find<LevelFrame>();
+                    if (goal == Goal::strip) EXPECT_TRUE(find<LevelScreen>());
+                    else EXPECT_TRUE(run && (run == opened.lock().get()) == (goal == Goal::sameRun));
                     EXPECT_EQ(engine::scenes().count(), 1u);
                     EXPECT_EQ(game.Game_pause, 0);
                 }
             }
         }
     }
+    std::weak_ptr<Node> opened;
 };
 
 TEST(Grades, AScoreEarnsEveryThresholdThatItReaches) {
@@ -263,6 +296,23 @@ TEST(Grades, AScoreEarnsEveryThresholdThatItReaches) {
                                                 {1, 999, 5}, {4, 399, 4},  {5, 75, 4},  {5, 80, 5},
                                                 {17, 35, 2}, {11, 999, 0}, {0, 999, 0}};
     for (const auto& [level, score, grade] : cases) EXPECT_EQ(gradeOf(level, score), grade) << level;
+}
+
+TEST(Grades, EveryScoredLevelHasItsOwnFiveThresholds) {
+    const std::map<int, std::array<int, 5>> thresholds{
+        {1, {30, 60, 90, 120, 150}},    {2, {50, 100, 150, 200, 250}},   {3, {50, 100, 200, 250, 350}},
+        {4, {100, 150, 220, 300, 400}}, {5, {20, 30, 50, 75, 80}},       {6, {20, 30, 40, 60, 80}},
+        {7, {50, 100, 200, 300, 400}},  {8, {20, 40, 60, 100, 150}},     {9, {20, 40, 60, 100, 150}},
+        {10, {20, 40, 60, 80, 100}},    {12, {50, 100, 200, 300, 400}},  {13, {10, 20, 40, 60, 80}},
+        {14, {20, 30, 40, 60, 80}},     {15, {100, 200, 300, 400, 500}}, {17, {20, 35, 75, 100, 125}},
+    };
+    for (const auto& [level, row] : thresholds) {
+        for (int cheeses = 1; cheeses <= 5; ++cheeses) {
+            const int threshold = row[cheeses - 1];
+            EXPECT_EQ(gradeOf(level, threshold - 1), cheeses - 1) << "level " << level << ", " << threshold;
+            EXPECT_EQ(gradeOf(level, threshold), cheeses) << "level " << level << ", " << threshold;
+        }
+    }
 }
 
 TEST_F(Popups, TheBestGradeOutlivesAWeakRunAndARestart) {
@@ -330,15 +380,24 @@ TEST_F(Popups, ThePauseScreenSwitchesSound) {
 TEST_F(Popups, AnyTwoWaysOutOfThePauseScreenMakeOneSceneChange) {
     const auto open = [this] {
         openLevel(1);
+        opened = level().weak_from_this();
         game.Game_pause = 1;  // as the pause button does, without the cost of its screenshot
         KivNavigation::pushView(PauseScreen::scene());
         step();
     };
-    expectOneWayOutWins(open, {"pause_PLay.png", "pause_Replay.png", "pause_Menu.png", "back"});
+    expectTheFirstWayOutWins(open, {{"pause_PLay.png", Goal::sameRun},
+                                    {"pause_Replay.png", Goal::freshRun},
+                                    {"pause_Menu.png", Goal::strip},
+                                    {"back", Goal::sameRun}});
 }
 
 TEST_F(Popups, AnyTwoWaysOutOfAFinishedLevelMakeOneSceneChange) {
-    expectOneWayOutWins([this] { finishLevel(1); }, {"pause_Replay.png", "pause_Menu.png", "back"});
+    const auto open = [this] {
+        finishLevel(1);
+        opened = level().weak_from_this();
+    };
+    expectTheFirstWayOutWins(
+        open, {{"pause_Replay.png", Goal::freshRun}, {"pause_Menu.png", Goal::strip}, {"back", Goal::strip}});
 }
 
 TEST_F(Popups, ANumberWithoutALevelStartsNothing) {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "Classes/app/HomeScreen.h"
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/PauseScreen.h"
@@ -34,6 +36,8 @@ TEST_P(InALevel, TheHintShowsOnceForEachVisitHome) {
     waitFor<HomeScreen>();
     openFromStrip(GetParam());
     EXPECT_TRUE(showsHint());
+    pressBack();
+    waitFor<LevelScreen>(1);  // the hint on entry holds nothing up
 }
 
 TEST_P(InALevel, HelpHoldsTheClockAndTheBackKey) {
@@ -102,6 +106,55 @@ TEST_P(InALevel, TimeIsUpAfter21SecondsAndThePopupBlocksTheWholeScreen) {
 
     press("pause_Replay.png");
     EXPECT_TRUE(waitUntil([&] { return !isComplete() && find<LevelFrame>() && clock() == "20"; }, 2));
+}
+
+/// Time-up with something of the level still on its way: the jingle plays on.
+class TheJingle : public GameTest {
+protected:
+    /// From the moment the popup comes, for as long as the jingle lasts.
+    void expectHeardWhole() {
+        ASSERT_TRUE(waitUntil([&] { return isComplete(); }));
+        const auto since = std::chrono::steady_clock::now();
+        for (int look = 0; look < 60; ++look) {
+            step(3);
+            // The sound plays in real time, and a slow machine may take longer than that for the steps.
+            if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(3000)) break;
+            ASSERT_THAT(engine::audio().playingEffects(), testing::Contains("Level complete.mp3"))
+                << look * 3 << " steps after the popup";
+        }
+        EXPECT_EQ(timesPlayed("Level complete.mp3"), 1);
+    }
+};
+
+TEST_F(TheJingle, PlaysOnOverSweetsStillInFlight) {
+    // Sweets are thrown every 1.7 to 2 seconds, a time that each seed draws anew.
+    for (const std::uint32_t seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        start(seed);
+        sounds.clear();
+        openLevel(13);
+        press("L13_Left.png");
+        expectHeardWhole();
+    }
+}
+
+TEST_F(TheJingle, PlaysOnOverAMouthfulThatWasPressedJustBeforeTimeUp) {
+    openLevel(6);
+    const std::map<std::string, std::string> buttonOf{
+        {"Lv6_candy_Red.png", "Lv6_thumb_Red"},       {"Lv6_candy_Purple.png", "Lv6_thumb_Purple"},
+        {"Lv6_candy_Green.png", "Lv6_thumb_Green"},   {"Lv6_candy_Blues.png", "Lv6_thumb_Blue"},
+        {"Lv6_candy_orange.png", "Lv6_thumb_Orange"},
+    };
+    const auto pressTheFrontFruit = [&] {
+        for (const Sprite* fruit : sprites("Lv6_candy_")) {
+            if (buttonOf.contains(fruit->file())) return press(buttonOf.at(fruit->file()));
+        }
+    };
+    pressTheFrontFruit();
+    wait(20.9);
+    ASSERT_FALSE(isComplete());
+    pressTheFrontFruit();
+    expectHeardWhole();
 }
 
 /// A frame with no level in it, so that any row can be tried.
@@ -177,6 +230,70 @@ TEST_F(Frame, ThePanelHoldsWhatTheLevelHas) {
         EXPECT_EQ(shown("mouse_Time_Pannel.png").size(), clocks) << row;
         EXPECT_EQ(shown("mouse_Progress_Back.png").size(), bars) << row;
         EXPECT_EQ(showsText("10"), row == 11);
+    }
+}
+
+TEST_F(Frame, ThePanelStandsInTheTopCornersAboveTheLevel) {
+    // On screen, after the squeeze to 0.8 about x 512 of points moved out by the edge margin of 127.6.
+    const auto onScreen = [](float x) { return 512 + (x - 512) * 0.8f; };
+    const float edge = 127.6f;
+    for (auto [row, panel_z, digits_z, buttons_z] :
+         {std::tuple{5, 20, 23, 30}, {11, 20, 23, 30}, {15, 5, 5, 30}, {16, 0, 0, 20}, {18, 0, 0, 20}}) {
+        SCOPED_TRACE(row);
+        BareLevel& bare = open(row);
+        EXPECT_THAT(centreOf(bare.pause_item), IsNear(onScreen(965 + edge), 700));
+        EXPECT_THAT(centreOf(bare.help_item), IsNear(onScreen(865 + edge), 700));
+        EXPECT_EQ(bare.pause_menu->depth(), buttons_z);
+        EXPECT_EQ(bare.help_menu->depth(), buttons_z);
+        if (!bare.time_panel) continue;
+
+        EXPECT_THAT(centreOf(bare.time_panel), IsNear(onScreen(100 - edge), 700));
+        EXPECT_EQ(bare.time_panel->depth(), panel_z);
+        const Label* prefix = nullptr;
+        for (const Label* label : all<Label>()) prefix = label->text() == "00:" ? label : prefix;
+        ASSERT_TRUE(prefix);
+        // "00:" ends where the seconds begin, three points into them.
+        const Label* seconds = bare.time_label;
+        EXPECT_THAT(prefix->toScreen({prefix->size().width, prefix->size().height / 2}),
+                    IsNear(onScreen(107 - edge), 696));
+        EXPECT_THAT(seconds->toScreen({0, seconds->size().height / 2}), IsNear(onScreen(104 - edge), 696));
+        EXPECT_EQ(prefix->depth(), digits_z);
+        EXPECT_EQ(seconds->depth(), digits_z);
+        if (!bare.progress_bar) continue;
+
+        EXPECT_THAT(centreOf(bare.progress_bar), IsNear(onScreen(140 - edge), 640));
+        EXPECT_EQ(bare.progress_bar->depth(), 26);
+        const std::vector<Sprite*> back = sprites("mouse_Progress_Back.png");
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_THAT(centreOf(back[0]), IsNear(onScreen(140 - edge), 640));
+        EXPECT_EQ(back[0]->depth(), 25);
+    }
+}
+
+TEST_F(Frame, EveryRowPutsItsHintAndItsBonusWhereItBelongs) {
+    struct Row {
+        int row;
+        float hint_y;
+        int bonus_z;
+        float particle_y;
+        int particle_z;
+    };
+    const std::vector<Row> rows{
+        {1, 475, 6, 625, 20},   {2, 475, 20, 625, 50},  {3, 475, 20, 625, 20},  {4, 475, 20, 625, 5},
+        {5, 475, 20, 625, 20},  {6, 480, 20, 625, 5},   {7, 475, 20, 625, 5},   {8, 475, 20, 625, 20},
+        {9, 475, 20, 625, 20},  {10, 475, 20, 625, 25}, {11, 475, 36, 650, 36}, {12, 475, 20, 625, 5},
+        {13, 475, 26, 625, 25}, {14, 475, 20, 625, 5},  {15, 475, 26, 625, 25}, {16, 475, 106, 625, 105},
+        {17, 475, 20, 625, 20}, {18, 475, 26, 625, 25},
+    };
+    for (const auto& [row, hint_y, bonus_z, particle_y, particle_z] : rows) {
+        SCOPED_TRACE(row);
+        BareLevel& bare = open(row);
+        EXPECT_EQ(bare.bonus_label->depth(), bonus_z);
+        EXPECT_EQ(bare.bonus_particles->depth(), particle_z);
+        EXPECT_THAT(bare.bonus_particles->position(), IsNear(512, particle_y));
+        tap(bare.help_item);
+        wait(0.3);
+        EXPECT_THAT(bare.hint_label->position(), IsNear(512, hint_y));
     }
 }
 
