@@ -60,8 +60,8 @@ protected:
         ASSERT_TRUE(paused || pausing || game.Game_pause == 0) << "the pause button is dead";
     }
 
-    /// Looks at what the rules promise the player of the run on screen. The watches are made anew for each run,
-    /// and kept while the run is paused.
+    /// Looks at what the rules promise the player of the run on screen. The watches are made anew for each
+    /// run, and kept while the run is paused.
     void checkPromises() {
         if (engine::scenes().isChanging() || find<PauseScreen>()) return;
         LevelFrame* running = find<LevelFrame>();
@@ -72,7 +72,8 @@ protected:
             if (!running) return;
             for (const Promise& promise : promises()) {
                 const int level = running->config.level_number;
-                if (promise.level == 0 || promise.level == level) watches.emplace_back(&promise, promise.watch());
+                if (promise.level == 0 || promise.level == level)
+                    watches.emplace_back(&promise, promise.watch());
             }
         }
         if (!running) return;

@@ -12,9 +12,9 @@ using Verdict = std::optional<std::string>;
 /// Looks at the game after an event. It may keep what it saw, to compare with the next look.
 using Watch = std::function<Verdict(Player&)>;
 
-/// What the rules promise a player, in a form that can be seen from outside the level's code. The mash keeps a
-/// fresh watch of each promise for every run of a level that it plays, and looks after every event that leaves
-/// the run's level on screen with no scene change under way.
+/// What the rules promise a player, in a form that can be seen from outside the level's code. The mash keeps
+/// a fresh watch of each promise for every run of a level that it plays, and looks after every event that
+/// leaves the run's level on screen with no scene change under way.
 struct Promise {
     /// The level it is made for; 0 for every level.
     int level;

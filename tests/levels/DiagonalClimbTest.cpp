@@ -67,12 +67,17 @@ TEST_F(DiagonalClimb, IsPlayedFromTheStripToThePopup) {
     EXPECT_EQ(saved("L9_Earn_Score"), 2);
 }
 
-TEST_F(DiagonalClimb, TheMouseDoesNotJumpOffTheSide) {
-    openLevel(9);
-    for (int i = 0; i < 4; ++i) jump(kLeft);
-    EXPECT_THAT(feet(), IsNear(164, 250));
-    EXPECT_EQ(timesPlayed("ratty jumps left.mp3"), 3);
-    EXPECT_EQ(game.Current_Level_Score, 3);
+TEST_F(DiagonalClimb, TheMouseReachesEitherEdgeButDoesNotJumpOffIt) {
+    // From the middle column the first three rows have whole stands all the way to either edge.
+    for (auto [way, edge, sound] :
+         {std::tuple{kLeft, 164.f, "ratty jumps left.mp3"}, {kRight, 860.f, "ratty jumps right.mp3"}}) {
+        openLevel(9);
+        sounds.clear();
+        for (int i = 0; i < 4; ++i) jump(way);
+        EXPECT_THAT(feet(), IsNear(edge, 250)) << sound;
+        EXPECT_EQ(timesPlayed(sound), 3);
+        EXPECT_EQ(game.Current_Level_Score, 3) << sound;
+    }
 }
 
 TEST_F(DiagonalClimb, JumpsThatOverlapAfterAFallStillEndOnAStand) {

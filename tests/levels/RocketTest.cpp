@@ -38,12 +38,16 @@ TEST_F(Rocket, StopsAtEitherEdgeAndCatchesWhatTouchesItThere) {
     for (auto [right, edge] : {std::pair{false, -62.6f}, {true, 1087.6f}}) {
         openLevel(4);
         for (int presses = 1; presses <= 7; ++presses) {
-            steer(right);
+            // Between its lean and the end of its step it leans the way it goes.
+            steer(right, 0.15);
+            EXPECT_NEAR(rocket()->rotation(), right ? 5 : -5, 0.01) << presses;
+            wait(0.1);
             EXPECT_NEAR(rocket()->x(), presses < 6 ? 512 + (right ? 100 : -100) * presses : edge, 0.01)
                 << presses;
         }
         wait(1);
         EXPECT_NEAR(rocket()->x(), edge, 0.01);
+        EXPECT_NEAR(rocket()->rotation(), 0, 0.01) << "upright again";
 
         Sprite* bubble = sprites("Achievments_Cheese.png").back();
         for (auto [inward, caught] : {std::pair{120.f, false}, {90.f, true}, {-100.f, true}}) {

@@ -14,8 +14,12 @@ protected:
         }
         return nullptr;
     }
-    /// In the level's layer.
-    Vec2 bodyOf(int colour) const { return mouseOf(colour)->bodyPointIn(&level()); }
+    /// In the level's layer. Throws where that mouse does not show, which fails this test alone.
+    Vec2 bodyOf(int colour) const {
+        const Character* mouse = mouseOf(colour);
+        if (!mouse) throw std::runtime_error("no mouse of colour " + std::to_string(colour) + " shows");
+        return mouse->bodyPointIn(&level());
+    }
     bool showsWinLayer() const { return !shown("pause_Replay.png").empty(); }
     /// Whether that mouse's mouth is the picture `lip`.
     bool wears(int colour, const std::string& lip) const {
