@@ -206,14 +206,22 @@ void LevelFrame::showHint() {
     place(hint_sprite, kCentre);
     place(hint_backdrop_menu, kCentre);
     place(hint_label, {kCentre.x, config.hint_label_y});
-    enableMenus(kHelpMenu | kPauseMenu | config.hint_locked_menus, false);
+    enableMenus(kHelpMenu | kPauseMenu, false);
+    if (config.hint_locked_menus & kControlMenus) {
+        for (Menu* menu : control_menus) {
+            if (menu->isEnabled()) controls_put_to_sleep.push_back(menu);
+            menu->setEnabled(false);
+        }
+    }
 }
 
 void LevelFrame::closeHint() {
     park(hint_sprite);
     park(hint_backdrop_menu);
     park(hint_label);
-    enableMenus(kHelpMenu | kPauseMenu | config.hint_locked_menus, true);
+    enableMenus(kHelpMenu | kPauseMenu, true);
+    for (Menu* menu : controls_put_to_sleep) menu->setEnabled(true);
+    controls_put_to_sleep.clear();
 }
 
 void LevelFrame::showHelp() {

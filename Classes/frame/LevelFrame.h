@@ -103,6 +103,9 @@ private:
     void fun_BackKeyAction();
 
     std::vector<Menu*> control_menus;
+    /// Those that the hint put to sleep, and only those, wake when it closes: a level may have put the others
+    /// to sleep for a reason of its own, such as a belt that is still moving.
+    std::vector<Menu*> controls_put_to_sleep;
     bool clock_started = false;
     bool run_finished = false;
 };

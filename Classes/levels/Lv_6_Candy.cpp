@@ -102,13 +102,6 @@ void Lv_6_Candy::feed() {
     KivTimer::KivScheduleOnce(mouse, &Character::Expression_Eat, 0.15f);
 }
 
-/// Closing the popup wakes every button. Those resting after a right press sleep on, or a second press would
-/// come before the new fruit and leave the belt one short.
-void Lv_6_Candy::fun_Hint_BlackAction() {
-    LevelFrame::fun_Hint_BlackAction();
-    if (isScheduled(&Lv_6_Candy::fun_Enable_Buttons)) fun_Disable_Buttons();
-}
-
 /// At most once a second, however fast the wrong buttons are pressed.
 void Lv_6_Candy::lookSad() {
     if (std::exchange(sad_lock, true)) return;

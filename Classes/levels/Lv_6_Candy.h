@@ -37,7 +37,6 @@ private:
     void fun_Disable_Buttons() { enableMenus(kControlMenus, false); }
     void fun_Enable_Buttons() { enableMenus(kControlMenus, true); }
     void fun_Sad_Exp_on() { sad_lock = false; }
-    void fun_Hint_BlackAction() override;
 
     std::array<Button*, kColourCount> buttons{};
     /// Front first. A fruit leaves it the moment it is fed.
