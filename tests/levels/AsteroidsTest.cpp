@@ -5,7 +5,7 @@
 
 namespace {
 
-/// Where the asteroids of a deal stand.
+/// Where the asteroids of a deal stand. The level keeps its own copy, so that a slip in either one shows.
 constexpr std::array<Vec2, 15> kSpots{{
     {522.86255f, 588.60547f},
     {703.6352f, 523.6732f},

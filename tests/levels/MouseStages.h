@@ -20,9 +20,7 @@ protected:
     /// The shown picture of that name that is part of the mouse, or null.
     const Sprite* partOf(const Character* mouse, const std::string& file) const {
         for (const Sprite* part : shown(file)) {
-            for (const Node* link = part; link; link = link->parent()) {
-                if (link == mouse) return part;
-            }
+            if (isPartOf(part, mouse)) return part;
         }
         return nullptr;
     }

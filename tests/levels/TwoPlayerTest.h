@@ -64,12 +64,6 @@ protected:
     }
 
 private:
-    static bool isPartOf(const Node* part, const Node* whole) {
-        for (const Node* link = part; link; link = link->parent()) {
-            if (link == whole) return true;
-        }
-        return false;
-    }
     double brightness() {
         const engine::Image picture = screenshot();
         return std::accumulate(

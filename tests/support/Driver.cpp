@@ -54,6 +54,13 @@ bool Driver::showsText(const std::string& text) const {
                                [&](const Label* label) { return label->text() == text && isShown(label); });
 }
 
+bool Driver::isPartOf(const Node* part, const Node* whole) {
+    for (const Node* link = part; link; link = link->parent()) {
+        if (link == whole) return true;
+    }
+    return false;
+}
+
 bool Driver::isShown(const Node* node) {
     for (const Node* link = node; link; link = link->parent()) {
         if (!link->isVisible()) return false;
