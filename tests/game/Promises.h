@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,17 @@ struct Promise {
     /// Makes the watch for one run.
     std::function<Watch()> watch;
 };
+
+/// Where a watch starts to listen: its first look hears nothing that came before it.
+constexpr std::size_t kFromNow = SIZE_MAX;
+/// How many of the effects started since the first `from` are `heard`; `from` then moves on to now.
+int heardSince(const Player& player, std::size_t& from, const std::function<bool(const std::string&)>& heard);
+inline int heardSince(const Player& player, std::size_t& from, const std::string& file) {
+    return heardSince(player, from, [&file](const std::string& sound) { return sound == file; });
+}
+
+/// "(x, y)", for a message.
+std::string textOf(Vec2 point);
 
 /// A promise that needs no memory between looks.
 inline Promise promise(int level, std::string says, Watch look) {

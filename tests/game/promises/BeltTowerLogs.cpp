@@ -80,12 +80,9 @@ Watch swingIsHeard() {
         const bool moved = x != std::exchange(last_x, x);
         const bool moving =
             moved && isOnScreen(hanger(player)) && player.shown("Hint_").empty() && !player.isComplete();
-        const std::vector<std::string>& sounds = player.sounds;
-        const bool others =
-            sounds.size() < sounds_seen ||
-            std::any_of(sounds.begin() + static_cast<std::ptrdiff_t>(sounds_seen), sounds.end(),
-                        [](const std::string& sound) { return sound != "pully movement.mp3"; });
-        sounds_seen = sounds.size();
+        const bool others = heardSince(player, sounds_seen, [](const std::string& sound) {
+                                return sound != "pully movement.mp3";
+                            }) > 0;
         streak = moving && !others ? streak + 1 : 0;
         const std::vector<std::string> playing = engine::audio().playingEffects();
         if (streak < 2 || std::ranges::find(playing, "pully movement.mp3") != playing.end()) return {};

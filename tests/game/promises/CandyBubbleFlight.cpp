@@ -1,7 +1,6 @@
 // What the candy paddle, the bubble bounce and the cheese flight promise their player.
 
 #include <map>
-#include <sstream>
 
 #include "tests/game/Promises.h"
 
@@ -10,30 +9,6 @@ namespace {
 constexpr const char* kCandyBounce = "bounce candy.mp3";
 /// How far the bubble's room reaches past each side of the design width: to the edges of the squeezed screen.
 constexpr float kEdgeMargin = 127.6f;
-
-/// Counts the starts of one sound from the first look on.
-class Hearing {
-public:
-    explicit Hearing(std::string file) : file_(std::move(file)) {}
-
-    int times(const Player& player) {
-        if (!listening_) heard_ = player.sounds.size(), listening_ = true;
-        for (; heard_ < player.sounds.size(); ++heard_) times_ += player.sounds[heard_] == file_;
-        return times_;
-    }
-
-private:
-    std::string file_;
-    bool listening_ = false;
-    std::size_t heard_ = 0;
-    int times_ = 0;
-};
-
-std::string spot(Vec2 point) {
-    std::ostringstream text;
-    text << "(" << point.x << ", " << point.y << ")";
-    return text.str();
-}
 
 Sprite* bubble(const Player& player) {
     for (Sprite* sprite : player.sprites("L14_Bubbl.png")) {
@@ -45,8 +20,8 @@ Sprite* bubble(const Player& player) {
 const bool added = addPromises({
     {13, "each point is a sweet caught after its bounce on the machine, and both bounces are heard",
      [] {
-         return [bounces = Hearing(kCandyBounce)](Player& player) mutable -> Verdict {
-             const int heard = bounces.times(player);
+         return [from = kFromNow, heard = 0](Player& player) mutable -> Verdict {
+             heard += heardSince(player, from, kCandyBounce);
              const int score = game.Current_Level_Score;
              if (2 * score <= heard) return {};
              return std::to_string(score) + " points came with " + std::to_string(heard) + " bounces";
@@ -54,10 +29,10 @@ const bool added = addPromises({
      }},
     {13, "after time-up no sweet is thrown: only those in flight still bounce on the machine",
      [] {
-         return [bounces = Hearing(kCandyBounce)](Player& player) mutable -> Verdict {
+         return [from = kFromNow, heard = 0](Player& player) mutable -> Verdict {
              if (!player.isComplete()) return {};
              // Each of the three throwers has one sweet.
-             if (const int heard = bounces.times(player); heard > 3) {
+             if ((heard += heardSince(player, from, kCandyBounce)) > 3) {
                  return std::to_string(heard) + " bounces came after it";
              }
              return {};
@@ -73,7 +48,7 @@ const bool added = addPromises({
                 const Rect room{-kEdgeMargin + radius - 0.5f, 110 + radius - 0.5f,
                                 1024 + kEdgeMargin - radius + 0.5f, 1068 - radius + 0.5f};
                 if (room.contains(shown->position())) return {};
-                return "it is at " + spot(shown->position());
+                return "it is at " + textOf(shown->position());
             }),
     promise(14, "exactly one pickup floats at a time",
             [](Player& player) -> Verdict {
@@ -90,7 +65,7 @@ const bool added = addPromises({
                 const Vec2 centre = Player::centreOf(ships[0]);
                 // A lift starts at most at 720 and climbs 50.
                 if (Rect{0, 0, 1024, 720 + 50}.contains(centre)) return {};
-                return "its middle is at " + spot(centre);
+                return "its middle is at " + textOf(centre);
             }),
     {15, "what the ship has passed is taken off the course within 0.6 s",
      [] {

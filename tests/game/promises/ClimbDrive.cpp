@@ -18,16 +18,8 @@ bool isJump(const std::string& sound) {
     return sound == "ratty jumps left.mp3" || sound == "ratty jumps right.mp3";
 }
 
-/// The jumps heard after the first `heard` sounds, which it moves on to the end. None on the first call,
-/// which passes `kNothingYet`, nor after the sounds were cleared.
-constexpr auto kNothingYet = static_cast<std::size_t>(-1);
-int newJumps(const Player& player, std::size_t& heard) {
-    heard = std::min(heard, player.sounds.size());
-    const auto jumps = std::count_if(player.sounds.begin() + static_cast<std::ptrdiff_t>(heard),
-                                     player.sounds.end(), isJump);
-    heard = player.sounds.size();
-    return static_cast<int>(jumps);
-}
+/// The jumps heard since the last look.
+int newJumps(const Player& player, std::size_t& heard) { return heardSince(player, heard, isJump); }
 
 bool standsOnWhole(const Player& player, Vec2 feet) {
     return std::ranges::any_of(player.sprites("L9_Full_Stand.png"), [feet](const Sprite* stand) {
@@ -47,7 +39,7 @@ const bool added = addPromises({
      [] {
          // Help holds the landing check but not the jump, so a jump that help has held may rest anywhere
          // until it is judged.
-         return [held = false, heard = kNothingYet](Player& player) mutable -> Verdict {
+         return [held = false, heard = kFromNow](Player& player) mutable -> Verdict {
              if (newJumps(player, heard) > 0) held = false;
              if (!player.shown("Hint_").empty()) held = true;
              const Character* mouse = player.find<Character>();
@@ -61,7 +53,7 @@ const bool added = addPromises({
     {9, "every jump scores one point once it has been judged, a fall and the way back included",
      [] {
          // Jumps heard less points scored: one more while a jump waits for its judgement, never two apart.
-         return [heard = kNothingYet, behind = 0, least = 0, most = 0,
+         return [heard = kFromNow, behind = 0, least = 0, most = 0,
                  score = -1](Player& player) mutable -> Verdict {
              if (score < 0) score = game.Current_Level_Score;
              if (game.Current_Level_Score >= kMostLandings) return {};

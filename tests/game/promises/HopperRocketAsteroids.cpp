@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string pointText(Vec2 point) { return std::to_string(point.x) + ", " + std::to_string(point.y); }
-
 bool near(float value, float to) { return std::abs(value - to) < 0.01f; }
 
 /// The clock goes up only when `sound` is heard, by `seconds` each time, and only while it shows at least
@@ -46,7 +44,7 @@ Verdict pickupsStandOnPads(Player& player) {
         const bool onAPad = std::ranges::any_of(pads, [pickup](const Sprite* pad) {
             return near(pad->x(), pickup->x()) && std::abs(pad->y() - 250) <= 5;
         });
-        if (!onAPad) return "a stopwatch stands on the water at " + pointText(pickup->position());
+        if (!onAPad) return "a stopwatch stands on the water at " + textOf(pickup->position());
     }
     return {};
 }
@@ -59,8 +57,7 @@ Verdict rocketRestsBetweenItsStops(Player& player) {
     if (rocket->hasActions()) return {};
     if (rocket->x() < -62.61f || rocket->x() > 1087.61f || !near(rocket->y(), 350) ||
         !near(rocket->rotation(), 0)) {
-        return "it rests at " + pointText(rocket->position()) + ", turned " +
-               std::to_string(rocket->rotation());
+        return "it rests at " + textOf(rocket->position()) + ", turned " + std::to_string(rocket->rotation());
     }
     return {};
 }

@@ -10,17 +10,6 @@
 
 namespace {
 
-/// Where a watch starts to listen: a first look hears nothing that came before it.
-constexpr std::size_t kFromNow = SIZE_MAX;
-
-/// How often the game has started that sound since `from`, which then moves on to now.
-int heardSince(const Player& player, const std::string& file, std::size_t& from) {
-    from = std::min(from, player.sounds.size());
-    const auto first = player.sounds.begin() + static_cast<std::ptrdiff_t>(from);
-    from = player.sounds.size();
-    return static_cast<int>(std::count(first, player.sounds.end(), file));
-}
-
 /// A mouse as the last look saw it.
 struct Seen {
     std::weak_ptr<Node> node;
@@ -104,7 +93,7 @@ Promise leavesOnlyWhen(int level, std::string says, const char* tapSound,
                        std::function<Verdict(const std::vector<Seen>&)> done) {
     return {level, std::move(says), [tapSound, done = std::move(done)] {
                 return [=, last = std::vector<Seen>(), heard = kFromNow](Player& player) mutable -> Verdict {
-                    const bool tapped = heardSince(player, tapSound, heard) > 0;
+                    const bool tapped = heardSince(player, heard, tapSound) > 0;
                     Verdict broken;
                     const bool left = !last.empty() && std::ranges::all_of(last, &Seen::isGone);
                     if (left && !tapped) broken = done(last);
@@ -128,7 +117,7 @@ const bool added = addPromises({
     {1, "the score rises by one for each mouse popped",
      [] {
          return [score = -1, heard = kFromNow](Player& player) mutable -> Verdict {
-             const int pops = heardSince(player, "tap on Ratty.mp3", heard);
+             const int pops = heardSince(player, heard, "tap on Ratty.mp3");
              const int now = game.Current_Level_Score;
              const int was = std::exchange(score, now);
              if (was >= 0 && now - was != pops) {
@@ -162,7 +151,7 @@ const bool added = addPromises({
     {12, "a pop takes two mice of one tint, with its sound",
      [] {
          return [last = std::vector<Seen>(), heard = kFromNow](Player& player) mutable -> Verdict {
-             const int pops = heardSince(player, "ratty jumps left.mp3", heard);
+             const int pops = heardSince(player, heard, "ratty jumps left.mp3");
              // Mice leave only in pairs, so an odd number of one tint gone since the last look is a lone pop.
              std::map<std::array<int, 3>, int> gone;
              for (const Seen& mouse : last) {
