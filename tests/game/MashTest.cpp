@@ -2,7 +2,9 @@
 // level) and WHISKER_MASH_SEED.
 
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
+#include <map>
 
 #include "Classes/app/HomeScreen.h"
 #include "Classes/app/LevelScreen.h"
@@ -14,6 +16,10 @@
 namespace {
 
 constexpr int kFingers = 4;
+/// When a calm child does what it means to, by the events of a run.
+constexpr int kReadTheHint = 20, kAskForHelp = 40, kReadingEvents = 15, kRest = 80, kTired = 300;
+/// Of the 90 rolls of a calm spell, those that may be spent on purpose.
+constexpr int kOnPurpose = 10;
 
 int setting(const char* name, int otherwise) {
     const char* text = std::getenv(name);
@@ -27,7 +33,9 @@ protected:
     void mashOnce(bool restless) {
         const int finger = child.below(kFingers);
         const int roll = child.below(restless ? 100 : 90);
-        if (roll < 30) tap(child.somethingTempting(restless));
+        if (!restless && playOnPurpose(roll)) {
+            // done on purpose
+        } else if (roll < 30) tap(child.somethingTempting(restless));
         else if (roll < 38) tap(child.anywhere());
         else if (roll < 48) touchDown(child.somethingTempting(restless), finger);
         else if (roll < 60) touchMove(child.anywhere(), finger);
@@ -43,6 +51,50 @@ protected:
         constexpr std::array kPauses{0, 0, 0, 1, 2, 6, 12, 20};
         step(kPauses[child.below(kPauses.size())]);
         if (host().isClosing()) start(++launches);
+    }
+
+    /// A calm child now and then plays the level as it is meant to be played. And in each run it has a plan:
+    /// to close the hint that greets it, to ask for help, read it a while with its hands still and close it,
+    /// later to have a rest, and in a long run to tire. False when it does nothing.
+    bool playOnPurpose(int roll) {
+        // A rest that it did not mean to have is soon over.
+        if (find<PauseScreen>() && !engine::scenes().isChanging() && roll < kOnPurpose) {
+            pressBack();
+            return true;
+        }
+        LevelFrame* running = find<LevelFrame>();
+        if (!running || watched.lock().get() != running || isComplete()) return false;
+        const bool hint = Player::isShown(running->hint_sprite);
+        const int reading = eventsOfRun - kAskForHelp;
+        if (eventsOfRun == kAskForHelp) return pressFrameButton(running->help_menu, running->help_item);
+        if (hint && reading > 0 && reading < kReadingEvents) return true;
+        if (hint && (eventsOfRun == kReadTheHint || reading == kReadingEvents)) {
+            closeHint();
+            return true;
+        }
+        // A child who keeps earning seconds tires in the end, and sits back while the clock runs out.
+        if (eventsOfRun >= kTired && running->time_label) {
+            wait(0.5);
+            return true;
+        }
+        if (eventsOfRun == kRest && pressFrameButton(running->pause_menu, running->pause_item)) {
+            if (!waitUntil([&] { return find<PauseScreen>() && !engine::scenes().isChanging(); }, 1))
+                return true;
+            // Long enough for the clock to tick twice if it did not stand still.
+            wait(2.1);
+            pressBack();
+            return true;
+        }
+        return roll < kOnPurpose && child.playWell();
+    }
+
+    /// A button of the frame, unless it is asleep.
+    bool pressFrameButton(const Menu* menu, const Button* button) {
+        if (!menu || !menu->isEnabled()) return false;
+        // A menu follows one finger at a time, and the child's may still be down.
+        host().fingers().cancelAll();
+        tap(button);
+        return true;
     }
 
     void checkSanity() {
@@ -69,17 +121,32 @@ protected:
         if (watched.lock().get() != running) {
             watched = running ? running->weak_from_this() : std::weak_ptr<Node>();
             watches.clear();
+            eventsOfRun = 0;
             if (!running) return;
             for (const Promise& promise : promises()) {
-                const int level = running->config.level_number;
-                if (promise.level == 0 || promise.level == level)
+                if (promise.isFor(running->config.level_number))
                     watches.emplace_back(&promise, promise.watch());
             }
         }
         if (!running) return;
+        ++eventsOfRun;
+        const bool counted = running->config.level_number == GetParam();
         for (auto& [promise, watch] : watches) {
-            if (const Verdict broken = watch(*this)) FAIL() << promise->says << ", but " << *broken;
+            const Verdict verdict = watch(*this);
+            if (verdict.isBroken()) FAIL() << promise->says << ", but " << verdict.broken();
+            if (counted && verdict.looked()) ++looks[promise];
         }
+    }
+
+    /// A promise that never once looked in the level that the mash is about checked nothing there.
+    void checkEveryPromiseLooked() {
+        std::cout << "Looks in level " << GetParam() << ":\n";
+        for (const Promise& promise : promises()) {
+            if (!promise.isFor(GetParam())) continue;
+            std::cout << std::setw(8) << looks[&promise] << "  " << promise.says << "\n";
+            EXPECT_GT(looks[&promise], 0) << promise.says << ": never looked in level " << GetParam();
+        }
+        std::cout << std::flush;
     }
 
     /// Whatever state the child has left it in, a parent can pause the level and leave it.
@@ -117,7 +184,10 @@ protected:
     BusyChild child{*this, launches};
     std::array<int, kLevelCount + 1> bestScores{};
     std::weak_ptr<Node> watched;
+    int eventsOfRun = 0;
     std::vector<std::pair<const Promise*, Watch>> watches;
+    /// Of each promise, in the runs of the level that this mash is about.
+    std::map<const Promise*, int> looks;
 };
 
 TEST_P(Mash, NothingBreaks) {
@@ -135,6 +205,7 @@ TEST_P(Mash, NothingBreaks) {
         ASSERT_NO_FATAL_FAILURE(pauseAndLeave()) << left << " events before the end";
         watched.reset();
     }
+    checkEveryPromiseLooked();
 }
 
 INSTANTIATE_TEST_SUITE_P(FromLevel, Mash, testing::Range(1, kLevelCount + 1),

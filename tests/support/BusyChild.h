@@ -4,7 +4,8 @@
 
 #include "tests/support/Player.h"
 
-/// Plays whatever level is running with great energy and no plan, without ever leaving it.
+/// Plays whatever level is running with great energy and, unless asked to play well, no plan, without ever
+/// leaving it.
 class BusyChild {
 public:
     BusyChild(Player& player, std::uint32_t seed) : player_(player), random_(seed) {}
@@ -16,8 +17,19 @@ public:
     Vec2 anywhere();
     /// The middle of something on screen that a child would try: a button, a mouse, a toy.
     Vec2 somethingTempting(bool mayLeave);
+    /// Plays for once as one who has learnt the level would, in the few levels where what is worth doing
+    /// is hard to come upon by chance: hops for a stopwatch, steers the rocket for the time bubble, feeds
+    /// the fruit at the front of the belt, pumps one balloon hard, strikes the puck at a goal. False where it
+    /// sees nothing to do. It may step the game, for at most half a second.
+    bool playWell();
 
 private:
+    bool hopForTheStopwatch();
+    bool feedTheFrontFruit();
+    bool pumpOneBalloon();
+    bool steerForTheTimeBubble();
+    bool strikeAtAGoal();
+
     Player& player_;
     std::mt19937 random_;
 };

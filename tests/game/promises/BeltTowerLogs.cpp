@@ -22,7 +22,7 @@ bool isFruit(const Sprite* sprite) { return sprite->file().find("_Table") == std
 Verdict beltIsFull(Player& player) {
     // Each button is alone in its menu.
     for (const Sprite* button : player.sprites("Lv6_thumb_")) {
-        if (!static_cast<const Menu*>(button->parent())->isEnabled()) return {};
+        if (!static_cast<const Menu*>(button->parent())->isEnabled()) return kNotJudged;
     }
     std::vector<float> places;
     for (const Sprite* fruit : player.sprites("Lv6_candy_")) {
@@ -36,7 +36,7 @@ Verdict beltIsFull(Player& player) {
         if (!isNear(places[i], kFrontFruitX + kFruitSpacing * static_cast<float>(i)))
             return "they stood at" + seen;
     }
-    return {};
+    return kHeld;
 }
 
 /// Between two looks at most one tick of the clock passes, and at most one bonus comes.
@@ -46,14 +46,14 @@ Watch bonusSecondsComeWithTheTenthFruit() {
         const int now_score = game.Current_Level_Score;
         const int gained = now_seconds - std::exchange(seconds, now_seconds);
         const bool tenth = now_score / 10 > std::exchange(score, now_score) / 10;
-        if (std::exchange(first, false)) return {};
+        if (std::exchange(first, false)) return kNotJudged;
         const bool bonus = gained == 3 || gained == 2;
         if (!bonus && gained != 0 && gained != -1) return "the clock moved by " + std::to_string(gained);
         if (bonus != tenth) {
             return "the clock moved by " + std::to_string(gained) + " as the score came to " +
                    std::to_string(now_score);
         }
-        return {};
+        return Verdict::heldIf(tenth);
     };
 }
 
@@ -85,7 +85,8 @@ Watch swingIsHeard() {
                             }) > 0;
         streak = moving && !others ? streak + 1 : 0;
         const std::vector<std::string> playing = engine::audio().playingEffects();
-        if (streak < 2 || std::ranges::find(playing, "pully movement.mp3") != playing.end()) return {};
+        if (streak < 2) return kNotJudged;
+        if (std::ranges::find(playing, "pully movement.mp3") != playing.end()) return kHeld;
         return "it was silent";
     };
 }
@@ -95,28 +96,28 @@ Watch floorsShrinkToWhatLanded() {
     return [was_hanging = false, size = std::size_t{8}, score = 0](Player& player) mutable -> Verdict {
         const bool hanging = isOnScreen(hanger(player));
         const bool hung_before = std::exchange(was_hanging, hanging);
-        if (!hanging || hung_before || player.level().progress_bar->percentage() >= 100) return {};
+        if (!hanging || hung_before || player.level().progress_bar->percentage() >= 100) return kNotJudged;
         const int landed = game.Current_Level_Score - std::exchange(score, game.Current_Level_Score);
         const std::size_t expected = landed > 0 ? static_cast<std::size_t>(landed) : size;
         size = hangingBoxes(player);
-        if (size == expected) return {};
+        if (size == expected) return kHeld;
         return "a floor of " + std::to_string(size) + " came after " + std::to_string(landed) + " landed";
     };
 }
 
 Watch towerStandsStillAfterTimeUp() {
     return [over = false, score = 0, hung = false](Player& player) mutable -> Verdict {
-        if (!player.isComplete()) return {};
+        if (!player.isComplete()) return kNotJudged;
         const bool hanging = isOnScreen(hanger(player));
         if (!std::exchange(over, true)) {
             score = game.Current_Level_Score;
             hung = hanging;
-            return {};
+            return kNotJudged;
         }
         if (game.Current_Level_Score != score)
             return "the score went on to " + std::to_string(game.Current_Level_Score);
         if (hanging && !hung) return "a new floor swung in";
-        return {};
+        return kHeld;
     };
 }
 
@@ -151,12 +152,13 @@ Verdict dealIsOneKindOnThreeLogs(Player& player) {
     }
     if (kinds.size() > 1) return std::to_string(kinds.size()) + " kinds lay out";
     if (logs.size() != static_cast<std::size_t>(candies)) return "two candies shared a log";
-    return {};
+    return Verdict::heldIf(candies > 0);
 }
 
 Verdict mouseRestsOnALog(Player& player) {
     const Character* mouse = player.find<Character>();
-    if (mouse->hasActions() || logAt(mouse->position(), mouseSpot) >= 0) return {};
+    if (mouse->hasActions()) return kNotJudged;
+    if (logAt(mouse->position(), mouseSpot) >= 0) return kHeld;
     return "it stood still at " + std::to_string(mouse->x()) + ", " + std::to_string(mouse->y());
 }
 

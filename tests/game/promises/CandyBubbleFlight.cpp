@@ -23,19 +23,19 @@ const bool added = addPromises({
          return [from = kFromNow, heard = 0](Player& player) mutable -> Verdict {
              heard += heardSince(player, from, kCandyBounce);
              const int score = game.Current_Level_Score;
-             if (2 * score <= heard) return {};
+             if (2 * score <= heard) return Verdict::heldIf(heard > 0);
              return std::to_string(score) + " points came with " + std::to_string(heard) + " bounces";
          };
      }},
     {13, "after time-up no sweet is thrown: only those in flight still bounce on the machine",
      [] {
          return [from = kFromNow, heard = 0](Player& player) mutable -> Verdict {
-             if (!player.isComplete()) return {};
+             if (!player.isComplete()) return kNotJudged;
              // Each of the three throwers has one sweet.
              if ((heard += heardSince(player, from, kCandyBounce)) > 3) {
                  return std::to_string(heard) + " bounces came after it";
              }
-             return {};
+             return kHeld;
          };
      }},
 
@@ -47,14 +47,14 @@ const bool added = addPromises({
                 // Half a point for what the solver lets a fast bubble sink into a wall.
                 const Rect room{-kEdgeMargin + radius - 0.5f, 110 + radius - 0.5f,
                                 1024 + kEdgeMargin - radius + 0.5f, 1068 - radius + 0.5f};
-                if (room.contains(shown->position())) return {};
+                if (room.contains(shown->position())) return kHeld;
                 return "it is at " + textOf(shown->position());
             }),
     promise(14, "exactly one pickup floats at a time",
             [](Player& player) -> Verdict {
                 const std::size_t pickups =
                     player.sprites("L14_Candy_").size() + player.sprites("L14_Time.png").size();
-                if (pickups == 1) return {};
+                if (pickups == 1) return kHeld;
                 return std::to_string(pickups) + " float";
             }),
 
@@ -64,7 +64,7 @@ const bool added = addPromises({
                 if (ships.empty()) return "there is no ship";
                 const Vec2 centre = Player::centreOf(ships[0]);
                 // A lift starts at most at 720 and climbs 50.
-                if (Rect{0, 0, 1024, 720 + 50}.contains(centre)) return {};
+                if (Rect{0, 0, 1024, 720 + 50}.contains(centre)) return kHeld;
                 return "its middle is at " + textOf(centre);
             }),
     {15, "what the ship has passed is taken off the course within 0.6 s",
@@ -74,7 +74,7 @@ const bool added = addPromises({
          return [passed = std::map<std::weak_ptr<Node>, float, std::owner_less<>>()](
                     Player& player) mutable -> Verdict {
              const std::vector<Sprite*> ships = player.sprites("L15_Ship_Part_1.png");
-             if (ships.empty()) return {};
+             if (ships.empty()) return kNotJudged;
              const Node* world = ships[0]->parent();
              std::erase_if(passed, [](const auto& entry) { return entry.first.expired(); });
              for (const Ref<Node>& thing : world->children()) {
@@ -85,7 +85,7 @@ const bool added = addPromises({
                      return "the thing tagged " + std::to_string(thing->tag()) + " is still there";
                  }
              }
-             return {};
+             return Verdict::heldIf(!passed.empty());
          };
      }},
 });

@@ -43,10 +43,10 @@ const bool added = addPromises({
              if (newJumps(player, heard) > 0) held = false;
              if (!player.shown("Hint_").empty()) held = true;
              const Character* mouse = player.find<Character>();
-             if (held || player.isComplete() || !mouse || mouse->hasActions()) return {};
-             if (!Player::isShown(mouse->mouse_body)) return {};  // fallen, and on its way back
+             if (held || player.isComplete() || !mouse || mouse->hasActions()) return kNotJudged;
+             if (!Player::isShown(mouse->mouse_body)) return kNotJudged;  // fallen, and on its way back
              const Vec2 feet = feetOf(*mouse);
-             if (standsOnWhole(player, feet)) return {};
+             if (standsOnWhole(player, feet)) return kHeld;
              return "it stands at (" + std::to_string(feet.x) + ", " + std::to_string(feet.y) + "), on none";
          };
      }},
@@ -56,12 +56,12 @@ const bool added = addPromises({
          return [heard = kFromNow, behind = 0, least = 0, most = 0,
                  score = -1](Player& player) mutable -> Verdict {
              if (score < 0) score = game.Current_Level_Score;
-             if (game.Current_Level_Score >= kMostLandings) return {};
+             if (game.Current_Level_Score >= kMostLandings) return kNotJudged;
              behind += newJumps(player, heard) - (game.Current_Level_Score - score);
              score = game.Current_Level_Score;
              least = std::min(least, behind);
              most = std::max(most, behind);
-             if (most - least <= 1) return {};
+             if (most - least <= 1) return kHeld;
              return "the points fell " + std::to_string(most - least) + " apart from the jumps";
          };
      }},
@@ -70,14 +70,14 @@ const bool added = addPromises({
          return [seat = std::optional<Vec2>()](Player& player) mutable -> Verdict {
              const std::vector<Sprite*> cars = player.sprites("L10_Car.png");
              const Character* mouse = player.find<Character>();
-             if (cars.empty() || !mouse) return {};
+             if (cars.empty() || !mouse) return kNotJudged;
              const float y = cars[0]->y();
              if (std::ranges::find(kCarHeights, y) == kCarHeights.end())
                  return "it is at y " + std::to_string(y);
              const Vec2 now = Player::centreOf(mouse->mouse_body) - Player::centreOf(cars[0]);
              if (!seat) seat = now;
              // It breathes.
-             if ((now - *seat).length() < 1) return {};
+             if ((now - *seat).length() < 1) return kHeld;
              return "the mouse moved by (" + std::to_string(now.x - seat->x) + ", " +
                     std::to_string(now.y - seat->y) + ") from its seat";
          };
@@ -91,7 +91,7 @@ const bool added = addPromises({
              const auto gone = std::ranges::count_if(seen, [&now](int tag) { return !now.contains(tag); });
              seen = std::move(now);
              const int scored = std::exchange(score, game.Current_Level_Score);
-             if (game.Current_Level_Score - scored == gone) return {};
+             if (game.Current_Level_Score - scored == gone) return Verdict::heldIf(gone > 0);
              return std::to_string(gone) + " went, and the score grew by " +
                     std::to_string(game.Current_Level_Score - scored);
          };

@@ -21,13 +21,13 @@ Promise clockRisesOnlyBy(int level, int seconds, std::string sound, int lowest) 
                     const int played = player.timesPlayed(sound);
                     const int bonuses = played - std::exchange(heard, played);
                     const std::optional<int> before = std::exchange(last, now);
-                    if (!before) return {};
+                    if (!before) return kNotJudged;
                     const int rise = now - *before;
                     std::set<int> allowed{0, -1};
                     if (bonuses > 0 && *before >= lowest)
                         allowed = {seconds * bonuses, seconds * bonuses - 1};
                     if (bonuses > 0 && *before == lowest) allowed.insert(-1);  // the tick may come first
-                    if (allowed.contains(rise)) return {};
+                    if (allowed.contains(rise)) return Verdict::heldIf(bonuses > 0 || rise > 0);
                     return "it went from " + std::to_string(*before) + " to " + std::to_string(now) +
                            " with " + std::to_string(bonuses) + " bonuses heard";
                 };
@@ -39,14 +39,16 @@ Promise clockRisesOnlyBy(int level, int seconds, std::string sound, int lowest) 
 Verdict pickupsStandOnPads(Player& player) {
     std::vector<Sprite*> pads = player.sprites("Lv2_Paddle.png");
     for (Sprite* pad : player.sprites("froge_stand")) pads.push_back(pad);
+    bool judged = false;
     for (const Sprite* pickup : player.shown("Lv2_tIMR.png")) {
         if (!near(pickup->y(), 295)) continue;  // on its way to the clock
         const bool onAPad = std::ranges::any_of(pads, [pickup](const Sprite* pad) {
             return near(pad->x(), pickup->x()) && std::abs(pad->y() - 250) <= 5;
         });
         if (!onAPad) return "a stopwatch stands on the water at " + textOf(pickup->position());
+        judged = true;
     }
-    return {};
+    return Verdict::heldIf(judged);
 }
 
 // Level 4
@@ -54,20 +56,24 @@ Verdict pickupsStandOnPads(Player& player) {
 /// Where it rests depends on where a step found it, when presses come quicker than the steps.
 Verdict rocketRestsBetweenItsStops(Player& player) {
     const Sprite* rocket = player.sprites("L4_Main_Rocket.png").at(0);
-    if (rocket->hasActions()) return {};
+    if (rocket->hasActions()) return kNotJudged;
     if (rocket->x() < -62.61f || rocket->x() > 1087.61f || !near(rocket->y(), 350) ||
         !near(rocket->rotation(), 0)) {
         return "it rests at " + textOf(rocket->position()) + ", turned " + std::to_string(rocket->rotation());
     }
-    return {};
+    return kHeld;
 }
 
 Watch rocketScoreCountsCheese() {
-    return [start = std::optional<std::pair<int, int>>()](Player& player) mutable -> Verdict {
+    return [start = std::optional<std::pair<int, int>>(), last = 0](Player& player) mutable -> Verdict {
         const int caught = player.timesPlayed("point collect.mp3");
-        if (!start) start = {game.Current_Level_Score, caught};
+        if (!start) {
+            start = {game.Current_Level_Score, caught};
+            last = caught;
+        }
         const int expected = std::min(364, start->first + caught - start->second);
-        if (game.Current_Level_Score == expected) return {};
+        const bool caughtOne = std::exchange(last, caught) != caught;
+        if (game.Current_Level_Score == expected) return Verdict::heldIf(caughtOne);
         return "the score is " + std::to_string(game.Current_Level_Score) + " after " +
                std::to_string(caught - start->second) + " more cheese bubbles";
     };
@@ -113,12 +119,12 @@ Watch smallestIsRight() {
         const Sprite* mark = marks.at(0);
         const int wrong = player.timesPlayed("wrong answer.mp3");
         if (std::exchange(wrongs, wrong) < wrong && smallest) judged = Judged{*smallest, mark_before};
-        Verdict verdict;
+        Verdict verdict = kNotJudged;
         if (judged && mark->position() != judged->mark_before) {
-            if (isAt(mark->position(), judged->smallest.position)) {
-                verdict =
-                    "a tap on " + std::to_string(judged->smallest.number) + ", the smallest shown, was wrong";
-            }
+            verdict = isAt(mark->position(), judged->smallest.position)
+                          ? "a tap on " + std::to_string(judged->smallest.number) +
+                                ", the smallest shown, was wrong"
+                          : kHeld;
             judged.reset();
         }
         mark_before = mark->position();
@@ -152,7 +158,7 @@ Watch wholeWaveShows() {
             now.asteroids.emplace_back(numberOn(rock), rock->position());
         }
         const std::optional<Seen> before = std::exchange(seen, now);
-        if (!before) return {};  // the first event may have played already
+        if (!before) return kNotJudged;  // the first event may have played already
 
         // Taps come before any time passes, and so before a deal in the same event.
         tapped += now.rights - before->rights;
@@ -165,7 +171,7 @@ Watch wholeWaveShows() {
         }
         if (dealt) size = std::min(waves / 2 + 3, 10), tapped = 0, awaitingDeal = false;
 
-        if (awaitingDeal || player.isComplete() || !player.shown("Hint_5.png").empty()) return {};
+        if (awaitingDeal || player.isComplete() || !player.shown("Hint_5.png").empty()) return kNotJudged;
 
         // Those tapped may take a moment to leave; those still to tap must be there and grown.
         std::set<int> waiting, growing;
@@ -178,7 +184,8 @@ Watch wholeWaveShows() {
             if (isGrown(rock) && Player::isShown(rock)) waiting.insert(ten);
             else growing.insert(ten);
         }
-        if (!growing.empty() || static_cast<int>(waiting.size()) == size - tapped) return {};
+        if (!growing.empty()) return kNotJudged;
+        if (static_cast<int>(waiting.size()) == size - tapped) return kHeld;
         std::string verdict =
             "after " + std::to_string(tapped) + " of " + std::to_string(size) + " taps it shows tens";
         for (int ten : waiting) verdict += " " + std::to_string(ten);

@@ -59,30 +59,31 @@ Promise scoresWholeStages(int level) {
     return {level, "a cleared stage scores its mice until the bar is full, and nothing else scores", [] {
                 return [stage = std::vector<Seen>(), score = -1,
                         full = false](Player& player) mutable -> Verdict {
-                    Verdict broken;
+                    Verdict verdict = kNotJudged;
                     const int now = game.Current_Level_Score;
                     if (score < 0) score = now;
                     const bool cleared = !stage.empty() && std::ranges::all_of(stage, &Seen::isGone);
                     if (cleared) {
+                        verdict = kHeld;
                         const int earned = full ? 0 : static_cast<int>(stage.size());
                         if (now - score != earned) {
-                            broken = "a stage of " + std::to_string(stage.size()) + " scored " +
-                                     std::to_string(now - score);
+                            verdict = "a stage of " + std::to_string(stage.size()) + " scored " +
+                                      std::to_string(now - score);
                         }
                         stage.clear();
                         score = now;
                     } else if (now != score) {
-                        broken = "the score went from " + std::to_string(score) + " to " +
-                                 std::to_string(now) + " with the stage still on screen";
+                        verdict = "the score went from " + std::to_string(score) + " to " +
+                                  std::to_string(now) + " with the stage still on screen";
                     }
                     const std::vector<Seen> crowd = look(player);
                     if (!newcomers(stage, crowd).empty()) {
-                        if (!stage.empty()) broken = "new mice came before the stage was cleared";
+                        if (!stage.empty()) verdict = "new mice came before the stage was cleared";
                         stage = crowd;
                         score = now;
                     }
                     full = player.level().progress_bar->percentage() >= 100;
-                    return broken;
+                    return verdict;
                 };
             }};
 }
@@ -94,11 +95,11 @@ Promise leavesOnlyWhen(int level, std::string says, const char* tapSound,
     return {level, std::move(says), [tapSound, done = std::move(done)] {
                 return [=, last = std::vector<Seen>(), heard = kFromNow](Player& player) mutable -> Verdict {
                     const bool tapped = heardSince(player, heard, tapSound) > 0;
-                    Verdict broken;
+                    Verdict verdict = kNotJudged;
                     const bool left = !last.empty() && std::ranges::all_of(last, &Seen::isGone);
-                    if (left && !tapped) broken = done(last);
+                    if (left && !tapped) verdict = done(last);
                     last = look(player);
-                    return broken;
+                    return verdict;
                 };
             }};
 }
@@ -123,7 +124,7 @@ const bool added = addPromises({
              if (was >= 0 && now - was != pops) {
                  return "it rose by " + std::to_string(now - was) + " for " + std::to_string(pops) + " pops";
              }
-             return {};
+             return Verdict::heldIf(pops > 0);
          };
      }},
     {1, "a new stage comes only once every mouse of the last one has popped",
@@ -131,12 +132,12 @@ const bool added = addPromises({
          return [stage = std::vector<Seen>()](Player& player) mutable -> Verdict {
              const std::vector<Seen> crowd = look(player);
              const std::vector<Seen> fresh = newcomers(stage, crowd);
-             if (fresh.empty()) return {};
+             if (fresh.empty()) return kNotJudged;
              // A popped mouse hides its body, so every mouse of the last stage that still shows is unpopped.
              const std::size_t left = crowd.size() - fresh.size();
              stage = crowd;
              if (left > 0) return std::to_string(left) + " of the last stage still stood there";
-             return {};
+             return kHeld;
          };
      }},
 
@@ -144,7 +145,7 @@ const bool added = addPromises({
                    [](const std::vector<Seen>& stage) -> Verdict {
                        const auto differs = [&](const Seen& mouse) { return mouse.tint != stage[0].tint; };
                        if (std::ranges::any_of(stage, differs)) return "a stage of two tints was cleared";
-                       return {};
+                       return kHeld;
                    }),
     scoresWholeStages(3),
 
@@ -166,7 +167,7 @@ const bool added = addPromises({
              if (popped != 2 * pops) {
                  return std::to_string(popped) + " mice left with " + std::to_string(pops) + " pops";
              }
-             return {};
+             return Verdict::heldIf(pops > 0);
          };
      }},
     scoresWholeStages(12),
@@ -177,7 +178,7 @@ const bool added = addPromises({
                        for (const Seen& mouse : stage) {
                            if (mouse.ball != ballOf(mouse.tint)) return "a mouse was off its own ball";
                        }
-                       return {};
+                       return kHeld;
                    }),
     promise(17, "every mouse stands on a ball of its own",
             [](Player& player) -> Verdict {
@@ -186,7 +187,7 @@ const bool added = addPromises({
                     if (mouse.ball.empty()) return "a mouse stood off the balls";
                     if (!taken.insert(mouse.ball).second) return "two mice stood on one ball";
                 }
-                return {};
+                return Verdict::heldIf(!taken.empty());
             }),
     scoresWholeStages(17),
 });

@@ -18,9 +18,10 @@ bool isOfTheFigure(const std::string& file) {
 }
 
 const bool added = addPromises({
-    promise(0, "a mouse shows whole or not at all",
+    promise(kLevelsWithAMouse, "a mouse shows whole or not at all",
             [](Player& player) -> Verdict {
-                for (const Character* mouse : player.all<Character>()) {
+                const std::vector<Character*> mice = player.all<Character>();
+                for (const Character* mouse : mice) {
                     const bool whole = isVisible(mouse->mouse_body);
                     for (const Ref<Node>& part : mouse->children().at(0)->children()) {
                         const auto* sprite = dynamic_cast<const Sprite*>(part.get());
@@ -31,7 +32,7 @@ const bool added = addPromises({
                         }
                     }
                 }
-                return {};
+                return Verdict::heldIf(!mice.empty());
             }),
 });
 

@@ -24,7 +24,7 @@ struct OneResult {
     Verdict look(const std::string& shown) {
         if (said.empty()) said = shown;
         if (shown != said) return "\"" + said + "\" gave way to \"" + shown + "\"";
-        return {};
+        return kHeld;
     }
 };
 
@@ -40,14 +40,14 @@ Watch oneRingResult() {
     return [result = OneResult(), places = std::map<const Character*, Vec2>(),
             clock = std::string()](Player& player) mutable -> Verdict {
         const std::string shown = shownResult(player, {"Red Wins!", "Gray Wins!", "Draw!"});
-        if (result.said.empty() && shown.empty()) return {};
+        if (result.said.empty() && shown.empty()) return kNotJudged;
         const std::string& now = player.level().time_label->text();
         if (result.said.empty()) places = placesOfMice(player), clock = now;
-        if (Verdict other = result.look(shown)) return other;
+        if (const Verdict other = result.look(shown); other.isBroken()) return other;
         if (player.shown("pause_Replay.png").empty()) return "no win layer came";
         if (placesOfMice(player) != places) return "a mouse moved after it";
         if (now != clock) return "the clock went on to " + now;
-        return {};
+        return kHeld;
     };
 }
 
@@ -58,7 +58,7 @@ Watch ringClock() {
             return "it showed " + std::to_string(seconds) + " after " + std::to_string(last);
         }
         last = seconds;
-        return {};
+        return kHeld;
     };
 }
 
@@ -88,10 +88,10 @@ Watch oneBalloonFlies() {
         }
         if (flown.size() > 1) return "both balloons flew";
         const std::string shown = shownResult(player, {"Orange Wins!", "Blue Wins!"});
-        if (result.said.empty() && shown.empty()) return {};
-        if (Verdict other = result.look(shown)) return other;
+        if (result.said.empty() && shown.empty()) return kNotJudged;
+        if (const Verdict other = result.look(shown); other.isBroken()) return other;
         if (flown.empty() || shown != flown[0]) return "\"" + shown + "\" showed for the other balloon";
-        return {};
+        return kHeld;
     };
 }
 
@@ -105,7 +105,7 @@ Watch balloonsOnlyGrow() {
             }
             sizes[side] = size;
         }
-        return {};
+        return kHeld;
     };
 }
 
@@ -126,7 +126,7 @@ Verdict puckOnTable(Player& player) {
     const bool in_a_goal_mouth = centre.y >= kMouthBottom && centre.y <= kMouthTop;
     if (centre.y >= kTableBottom + radius && centre.y <= kTableTop - radius &&
         (between_the_walls || in_a_goal_mouth)) {
-        return {};
+        return kHeld;
     }
     return "it was at " + std::to_string(centre.x) + ", " + std::to_string(centre.y);
 }
@@ -143,7 +143,7 @@ std::array<int, 2> shownScores(const Player& player) {
 }
 
 Watch scoresMatchTheGoals() {
-    return [cheers_before = -1](Player& player) mutable -> Verdict {
+    return [cheers_before = -1, goals_seen = 0](Player& player) mutable -> Verdict {
         if (cheers_before < 0) cheers_before = player.timesPlayed(kGoalCheer);
         const auto [red, gray] = shownScores(player);
         if (red < 0 || gray < 0) return "a score was not shown";
@@ -153,20 +153,27 @@ Watch scoresMatchTheGoals() {
                    std::to_string(goals) + " goals";
         }
         if (std::max(red, gray) > kGoalsToWin) return "a player had more than three";
-        const bool over = std::max(red, gray) == kGoalsToWin;
-        if (over && red == gray) return "both had three";
-        const std::string shown = shownResult(player, {"Red Wins!", "Gray Wins!"});
-        const char* due = red == kGoalsToWin ? "Red Wins!" : "Gray Wins!";
-        if (!shown.empty() && (!over || shown != due)) {
-            return "\"" + shown + "\" showed at " + std::to_string(red) + " to " + std::to_string(gray);
-        }
-        const bool won_layer = !player.shown("pause_Replay.png").empty();
-        if (won_layer != over) {
-            return std::string("the win layer ") + (over ? "stayed away" : "came") + " at " +
-                   std::to_string(red) + " to " + std::to_string(gray);
-        }
-        return {};
+        return Verdict::heldIf(std::exchange(goals_seen, goals) != goals);
     };
+}
+
+/// Once a score shows three, and only then, the winner is named over the win layer.
+Verdict threeGoalsWin(Player& player) {
+    const auto [red, gray] = shownScores(player);
+    const bool over = std::max(red, gray) == kGoalsToWin;
+    const std::string shown = shownResult(player, {"Red Wins!", "Gray Wins!"});
+    const bool won_layer = !player.shown("pause_Replay.png").empty();
+    if (!over && shown.empty() && !won_layer) return kNotJudged;
+    if (over && red == gray) return "both had three";
+    const char* due = red == kGoalsToWin ? "Red Wins!" : "Gray Wins!";
+    if (!shown.empty() && (!over || shown != due)) {
+        return "\"" + shown + "\" showed at " + std::to_string(red) + " to " + std::to_string(gray);
+    }
+    if (won_layer != over) {
+        return std::string("the win layer ") + (over ? "stayed away" : "came") + " at " +
+               std::to_string(red) + " to " + std::to_string(gray);
+    }
+    return kHeld;
 }
 
 const bool added = addPromises({
@@ -175,8 +182,8 @@ const bool added = addPromises({
     {16, "one balloon flies, and the side announced is its own", oneBalloonFlies},
     {16, "a balloon only grows, and never past full by more than a puff", balloonsOnlyGrow},
     promise(18, "the puck stays on the table", puckOnTable),
-    {18, "the scores shown add up to the goals cheered, and three ends the game for its winner",
-     scoresMatchTheGoals},
+    {18, "the scores shown add up to the goals cheered, and never pass three", scoresMatchTheGoals},
+    promise(18, "three goals end the game, and the win layer names their scorer", threeGoalsWin),
 });
 
 }  // namespace
