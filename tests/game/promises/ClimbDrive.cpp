@@ -50,19 +50,28 @@ const bool added = addPromises({
              return "it stands at (" + std::to_string(feet.x) + ", " + std::to_string(feet.y) + "), on none";
          };
      }},
-    {9, "every jump scores one point once it has been judged, a fall and the way back included",
+    {9, "every jump scores one point, a fall and the way back included, before the jump buttons wake again",
      [] {
-         // Jumps heard less points scored: one more while a jump waits for its judgement, never two apart.
-         return [heard = kFromNow, behind = 0, least = 0, most = 0,
-                 score = -1](Player& player) mutable -> Verdict {
-             if (score < 0) score = game.Current_Level_Score;
-             if (game.Current_Level_Score >= kMostLandings) return kNotJudged;
-             behind += newJumps(player, heard) - (game.Current_Level_Score - score);
-             score = game.Current_Level_Score;
-             least = std::min(least, behind);
-             most = std::max(most, behind);
-             if (most - least <= 1) return kHeld;
-             return "the points fell " + std::to_string(most - least) + " apart from the jumps";
+         return [heard = kFromNow, waiting = 0, score = -1](Player& player) mutable -> Verdict {
+             const int jumps = newJumps(player, heard);
+             const int last = std::exchange(score, game.Current_Level_Score);
+             const int points = score - last;
+             const bool awake = std::ranges::any_of(player.sprites("L9_Jump_"), [](const Sprite* button) {
+                 return static_cast<const Menu*>(button->parent())->isEnabled();
+             });
+             // The buttons sleep from a jump to its judgement, so they tell whether one came before the first
+             // look.
+             if (last < 0) waiting = awake ? 0 : 1;
+             if (last < 0 || score >= kMostLandings) return kNotJudged;
+             if (points > waiting + jumps) {
+                 return std::to_string(points) + " points came for " + std::to_string(waiting + jumps) +
+                        " jumps to judge";
+             }
+             waiting += jumps - points;
+             if (awake && waiting > 0) {
+                 return "the jump buttons woke with " + std::to_string(waiting) + " jumps that never scored";
+             }
+             return Verdict::heldIf(jumps > 0 || points > 0);
          };
      }},
     {10, "the car stays in one of the three lanes, and the mouse rides in it",
