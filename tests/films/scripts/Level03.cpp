@@ -1,0 +1,68 @@
+#include <algorithm>
+
+#include "tests/films/Scripts.h"
+
+namespace {
+
+/// The mice of one tint, which a stage is cleared by painting all the others to.
+std::vector<Character*> miceOf(const Film& film, int colour) {
+    std::vector<Character*> found = film.mice();
+    std::erase_if(found, [&](const Character* mouse) { return mouse->colour_index != colour; });
+    return found;
+}
+
+/// Paints every mouse that is not of the stage's first tint.
+void clearStage(Film& film) {
+    std::vector<Character*> crowd = film.mice();
+    if (crowd.empty()) return;
+    const int wanted = crowd.front()->colour_index;
+    for (const Character* mouse : crowd) {
+        for (int taps = 0; mouse->colour_index != wanted && taps < 7; ++taps) {
+            film.tap(mouse);
+            film.wait(0.1);
+        }
+    }
+    film.wait(0.5);
+}
+
+}  // namespace
+
+void filmLevel3(Film& film) {
+    film.start(3);
+    film.roll();
+    film.say("to level 3 from the strip");
+    film.openFromStrip(3);
+    film.wait(1);
+    film.say("close the hint");
+    film.closeHint();
+    film.wait(0.5);
+    film.say("a wrong tap: a mouse painted away from its stage");
+    film.tap(film.mice().front());
+    film.wait(0.6);
+    film.say("clear two stages");
+    clearStage(film);
+    clearStage(film);
+    film.say("help in the middle of a stage");
+    film.tap(film.mice().back());
+    film.tap(film.level().help_item);
+    film.wait(1.5);
+    film.photo("help");
+    film.closeHint();
+    film.wait(0.5);
+    film.say("pause, and resume");
+    film.tap(film.level().pause_item);
+    film.wait(1);
+    film.press("pause_PLay.png");
+    film.wait(1);
+    film.say("one more stage, then the mice idle until time-up");
+    clearStage(film);
+    film.wait(14);
+    film.say("the popup");
+    film.waitUntil([&] { return film.isComplete(); }, 20);
+    film.wait(2.5);
+    film.photo("popup");
+    film.say("replay");
+    film.press("pause_Replay.png");
+    film.wait(2);
+    (void)miceOf;
+}
