@@ -29,9 +29,8 @@ void clearStage(Film& film) {
 
 void filmLevel3(Film& film) {
     film.start(3);
+    film.openFromStrip(3);  // the screens have a film of their own
     film.roll();
-    film.say("to level 3 from the strip");
-    film.openFromStrip(3);
     film.wait(1);
     film.say("close the hint");
     film.closeHint();
