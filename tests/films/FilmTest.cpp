@@ -113,6 +113,7 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
 
 const Reel kReels[] = {
     {"level-03", filmLevel3},
+    {"level-17", filmLevel17},
 };
 
 INSTANTIATE_TEST_SUITE_P(Of, Films, testing::ValuesIn(kReels), [](const testing::TestParamInfo<Reel>& info) {

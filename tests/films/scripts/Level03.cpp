@@ -4,23 +4,19 @@
 
 namespace {
 
-/// The mice of one tint, which a stage is cleared by painting all the others to.
-std::vector<Character*> miceOf(const Film& film, int colour) {
-    std::vector<Character*> found = film.mice();
-    std::erase_if(found, [&](const Character* mouse) { return mouse->colour_index != colour; });
-    return found;
-}
-
-/// Paints every mouse that is not of the stage's first tint.
+/// Paints every mouse to the tint of the stage's first, one tap at a time, until a new stage is dealt.
 void clearStage(Film& film) {
-    std::vector<Character*> crowd = film.mice();
-    if (crowd.empty()) return;
-    const int wanted = crowd.front()->colour_index;
-    for (const Character* mouse : crowd) {
-        for (int taps = 0; mouse->colour_index != wanted && taps < 7; ++taps) {
-            film.tap(mouse);
-            film.wait(0.1);
-        }
+    if (film.mice().empty()) return;
+    const int tag = film.mice().front()->tag();
+    const int wanted = film.mice().front()->colour_index;
+    for (int taps = 0; taps < 60; ++taps) {
+        const std::vector<Character*> crowd = film.mice();
+        if (crowd.empty() || crowd.front()->tag() != tag) break;
+        const auto odd = std::ranges::find_if(
+            crowd, [&](const Character* mouse) { return mouse->colour_index != wanted; });
+        if (odd == crowd.end()) break;
+        film.tap(*odd);
+        film.wait(0.1);
     }
     film.wait(0.5);
 }
@@ -63,5 +59,4 @@ void filmLevel3(Film& film) {
     film.say("replay");
     film.press("pause_Replay.png");
     film.wait(2);
-    (void)miceOf;
 }
