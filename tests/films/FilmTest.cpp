@@ -113,6 +113,7 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
 
 const Reel kReels[] = {
     {"level-03", filmLevel3},
+    {"level-11", filmLevel11},
     {"level-15", filmLevel15},
     {"level-17", filmLevel17},
 };
