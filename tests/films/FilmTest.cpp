@@ -115,6 +115,7 @@ const Reel kReels[] = {
     {"level-03", filmLevel3},
     {"level-11", filmLevel11},
     {"level-15", filmLevel15},
+    {"level-16", filmLevel16},
     {"level-17", filmLevel17},
 };
 
