@@ -70,7 +70,13 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
             film.saveScreenshot(kTakes / (name + ".png"));
         };
     }
-    GetParam().script(film);
+    try {
+        GetParam().script(film);
+    } catch (const std::exception& stopped) {
+        writeLines(kTakes / (name + ".film"), film.record());
+        FAIL() << "the script of " << name << " stopped at " << film.record().back() << ": " << stopped.what()
+               << "; what it had recorded is in " << (kTakes / name).string() << ".film";
+    }
     EXPECT_TRUE(film.missingAssets().empty());
 
     if (retaking()) {
@@ -112,11 +118,8 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
 }
 
 const Reel kReels[] = {
-    {"level-03", filmLevel3},
-    {"level-11", filmLevel11},
-    {"level-15", filmLevel15},
-    {"level-16", filmLevel16},
-    {"level-17", filmLevel17},
+    {"level-03", filmLevel3},  {"level-11", filmLevel11}, {"level-15", filmLevel15},
+    {"level-16", filmLevel16}, {"level-17", filmLevel17}, {"level-18", filmLevel18},
 };
 
 INSTANTIATE_TEST_SUITE_P(Of, Films, testing::ValuesIn(kReels), [](const testing::TestParamInfo<Reel>& info) {
