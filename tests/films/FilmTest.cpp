@@ -118,6 +118,7 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
 }
 
 const Reel kReels[] = {
+    {"screens", filmScreens},
     {"level-03", filmLevel3},  {"level-11", filmLevel11}, {"level-15", filmLevel15},
     {"level-16", filmLevel16}, {"level-17", filmLevel17}, {"level-18", filmLevel18},
 };
