@@ -76,3 +76,5 @@ struct Reel {
     const char* name;
     void (*script)(Film&);
 };
+
+inline void PrintTo(const Reel& reel, std::ostream* out) { *out << reel.name; }
