@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <span>
@@ -230,6 +232,38 @@ TEST_F(Strip, AChosenLevelComesWhateverIsPressedAfterIt) {
             EXPECT_FALSE(find<HomeScreen>());
             EXPECT_EQ(game.Current_Level, 1);
         }
+    }
+}
+
+TEST_F(Strip, ATapBeforeTheFirstSlideOpensTheCentredLevelAndTheStripStaysOnIt) {
+    // The strip is built as its 0.3 s fade begins, and its slide starts 0.5 s after the build.
+    constexpr int kStepsToTheSlide = 12;
+    enterAndRest();
+    for (int steps = 0; steps <= 18; ++steps) {
+        SCOPED_TRACE(std::to_string(steps) + " steps after the fade");
+        pull(-9000);
+        press("LVL_Prev.png");
+        waitFor<HomeScreen>(1);
+        wait(2);
+        press("pause_PLay.png");
+        waitFor<LevelScreen>(1);
+        step(steps);
+        tap(Vec2{512, 400});
+        if (steps >= kStepsToTheSlide) {
+            wait(4.5);  // till the back button wakes
+            EXPECT_TRUE(find<LevelScreen>()) << "a sliding strip takes no touches";
+            EXPECT_NEAR(middle(), 1, 0.001);
+            continue;
+        }
+        float strayed = 0;
+        for (; !engine::scenes().isChanging(); step()) strayed = std::max(strayed, std::abs(middle() - 18));
+        EXPECT_LT(strayed, 0.001) << "levels that the strip moved under the chosen one";
+        waitFor<LevelFrame>(1);
+        EXPECT_EQ(game.Current_Level, 18);
+        pressBack();
+        waitFor<LevelScreen>(1);
+        wait(1);
+        EXPECT_NEAR(middle(), 18, 0.001) << "back on the strip";
     }
 }
 
