@@ -446,15 +446,31 @@ TEST_F(Popups, ANumberWithoutALevelStartsNothing) {
     waitFor<LevelFrame>(0.2);
 }
 
-TEST_F(Home, TheSoundButtonNeverStopsWhereItWouldBlockPlay) {
-    launch();
-    waitFor<HomeScreen>();
-    ASSERT_TRUE(waitUntil([&] { return sprites("Sound_on.png").at(0)->scaleX() > 0.1f; }));
-    press("Sound_on.png");
-    ASSERT_EQ(game.music, 0);
-    wait(1);
-    press("pause_PLay.png");
-    EXPECT_EQ(timesPlayed("play button.mp3"), 1);
+TEST_F(Home, WhereverATapStopsTheSoundButtonPlayKeepsAllOfItsFace) {
+    // The sound button flies out from behind Play, whose face ends here on the screen, 1.3 s after the build.
+    constexpr float kPlayRight = 569.6f;
+    for (int steps = 70; steps <= 95; ++steps) {
+        SCOPED_TRACE(std::to_string(steps) + " steps after the home screen came");
+        launch();
+        waitFor<HomeScreen>();
+        step(steps);
+        const Sprite* sound = sprites("Sound_on.png").at(0);
+        const Vec2 flying = centreOf(sound);
+        // Its right edge on the squeezed screen, were it upright; turned, it still covers the points between.
+        const float reach = flying.x + 0.8f * sound->scaleX() * sound->size().width / 2;
+        if (reach > kPlayRight + 4) tap(Vec2{(std::max(flying.x, kPlayRight) + reach) / 2, 204});
+        const bool stopped = game.music == 0;
+        wait(1);
+        if (stopped) {
+            EXPECT_THAT(centreOf(sound), IsNear(flying.x, flying.y)) << "it stops where it was";
+        }
+        tap(centreOf(sound) + Vec2{30, 0});
+        const int music = stopped ? 1 : 0;
+        EXPECT_EQ(game.music, music) << "the sound button where it rests";
+        tap(Vec2{kPlayRight - 4, 204});
+        EXPECT_TRUE(waitUntil([this] { return find<LevelScreen>() != nullptr; }, 1)) << "Play's right part";
+        EXPECT_EQ(game.music, music);
+    }
 }
 
 }  // namespace
