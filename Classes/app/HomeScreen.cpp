@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float kPlayScale = 0.8f;
-constexpr Vec2 kSoundPlace{150, -180};
 constexpr float kTitleLockSeconds = 1.5f;
 
 /// The button grows out of nothing with a twirl. Its places are offsets from the middle of the screen.
@@ -70,7 +69,7 @@ void HomeScreen::addButtons() {
 
     const float left = -450 - edgeMargin();
     play_item = popIn(play.get(), 1.0f, {0, -180}, {0, -180}, kPlayScale);
-    sound_item = popIn(sound.get(), 1.3f, {0, -180}, kSoundPlace);
+    sound_item = popIn(sound.get(), 1.3f, {0, -180}, {150, -180});
     more_item = popIn(more.get(), 1.6f, {-550, 315}, {left, 315});
     rate_item = popIn(rate.get(), 1.6f, {-550, 215}, {left, 215});
     showSoundState();
@@ -114,9 +113,8 @@ void HomeScreen::fun_play() {
 }
 
 void HomeScreen::fun_Sound_Action() {
+    // Stopped in flight it stays where it is, even partly under Play, which keeps the taps on its own face.
     settle(sound_item, 1);
-    // Stopped while still behind Play, it would take the taps that are meant for Play.
-    if (sound_item->boundingBox().contains(play_item->position())) sound_item->setPosition(kSoundPlace);
     runInstead(sound_item, buttonPulse());
     toggleSound();
     showSoundState();

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <span>
@@ -233,6 +235,38 @@ TEST_F(Strip, AChosenLevelComesWhateverIsPressedAfterIt) {
     }
 }
 
+TEST_F(Strip, ATapBeforeTheFirstSlideOpensTheCentredLevelAndTheStripStaysOnIt) {
+    // The strip is built as its 0.3 s fade begins, and its slide starts 0.5 s after the build.
+    constexpr int kStepsToTheSlide = 12;
+    enterAndRest();
+    for (int steps = 0; steps <= 18; ++steps) {
+        SCOPED_TRACE(std::to_string(steps) + " steps after the fade");
+        pull(-9000);
+        press("LVL_Prev.png");
+        waitFor<HomeScreen>(1);
+        wait(2);
+        press("pause_PLay.png");
+        waitFor<LevelScreen>(1);
+        step(steps);
+        tap(Vec2{512, 400});
+        if (steps >= kStepsToTheSlide) {
+            wait(4.5);  // till the back button wakes
+            EXPECT_TRUE(find<LevelScreen>()) << "a sliding strip takes no touches";
+            EXPECT_NEAR(middle(), 1, 0.001);
+            continue;
+        }
+        float strayed = 0;
+        for (; !engine::scenes().isChanging(); step()) strayed = std::max(strayed, std::abs(middle() - 18));
+        EXPECT_LT(strayed, 0.001) << "levels that the strip moved under the chosen one";
+        waitFor<LevelFrame>(1);
+        EXPECT_EQ(game.Current_Level, 18);
+        pressBack();
+        waitFor<LevelScreen>(1);
+        wait(1);
+        EXPECT_NEAR(middle(), 18, 0.001) << "back on the strip";
+    }
+}
+
 // The popups
 
 class Popups : public GameTest {
@@ -412,15 +446,31 @@ TEST_F(Popups, ANumberWithoutALevelStartsNothing) {
     waitFor<LevelFrame>(0.2);
 }
 
-TEST_F(Home, TheSoundButtonNeverStopsWhereItWouldBlockPlay) {
-    launch();
-    waitFor<HomeScreen>();
-    ASSERT_TRUE(waitUntil([&] { return sprites("Sound_on.png").at(0)->scaleX() > 0.1f; }));
-    press("Sound_on.png");
-    ASSERT_EQ(game.music, 0);
-    wait(1);
-    press("pause_PLay.png");
-    EXPECT_EQ(timesPlayed("play button.mp3"), 1);
+TEST_F(Home, WhereverATapStopsTheSoundButtonPlayKeepsAllOfItsFace) {
+    // The sound button flies out from behind Play, whose face ends here on the screen, 1.3 s after the build.
+    constexpr float kPlayRight = 569.6f;
+    for (int steps = 70; steps <= 95; ++steps) {
+        SCOPED_TRACE(std::to_string(steps) + " steps after the home screen came");
+        launch();
+        waitFor<HomeScreen>();
+        step(steps);
+        const Sprite* sound = sprites("Sound_on.png").at(0);
+        const Vec2 flying = centreOf(sound);
+        // Its right edge on the squeezed screen, were it upright; turned, it still covers the points between.
+        const float reach = flying.x + 0.8f * sound->scaleX() * sound->size().width / 2;
+        if (reach > kPlayRight + 4) tap(Vec2{(std::max(flying.x, kPlayRight) + reach) / 2, 204});
+        const bool stopped = game.music == 0;
+        wait(1);
+        if (stopped) {
+            EXPECT_THAT(centreOf(sound), IsNear(flying.x, flying.y)) << "it stops where it was";
+        }
+        tap(centreOf(sound) + Vec2{30, 0});
+        const int music = stopped ? 1 : 0;
+        EXPECT_EQ(game.music, music) << "the sound button where it rests";
+        tap(Vec2{kPlayRight - 4, 204});
+        EXPECT_TRUE(waitUntil([this] { return find<LevelScreen>() != nullptr; }, 1)) << "Play's right part";
+        EXPECT_EQ(game.music, music);
+    }
 }
 
 }  // namespace
