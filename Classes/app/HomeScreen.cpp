@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float kPlayScale = 0.8f;
+constexpr Vec2 kSoundPlace{150, -180};
 constexpr float kTitleLockSeconds = 1.5f;
 
 /// The button grows out of nothing with a twirl. Its places are offsets from the middle of the screen.
@@ -69,7 +70,7 @@ void HomeScreen::addButtons() {
 
     const float left = -450 - edgeMargin();
     play_item = popIn(play.get(), 1.0f, {0, -180}, {0, -180}, kPlayScale);
-    sound_item = popIn(sound.get(), 1.3f, {0, -180}, {150, -180});
+    sound_item = popIn(sound.get(), 1.3f, {0, -180}, kSoundPlace);
     more_item = popIn(more.get(), 1.6f, {-550, 315}, {left, 315});
     rate_item = popIn(rate.get(), 1.6f, {-550, 215}, {left, 215});
     showSoundState();
