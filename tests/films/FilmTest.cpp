@@ -112,6 +112,7 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
 }
 
 const Reel kReels[] = {
+    {"level-01", filmLevel1},
     {"level-03", filmLevel3},
 };
 
