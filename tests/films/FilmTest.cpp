@@ -113,6 +113,7 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
 
 const Reel kReels[] = {
     {"level-01", filmLevel1},
+    {"level-02", filmLevel2},
     {"level-03", filmLevel3},
 };
 
