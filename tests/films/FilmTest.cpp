@@ -115,6 +115,7 @@ const Reel kReels[] = {
     {"level-01", filmLevel1},
     {"level-02", filmLevel2},
     {"level-03", filmLevel3},
+    {"level-04", filmLevel4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Of, Films, testing::ValuesIn(kReels), [](const testing::TestParamInfo<Reel>& info) {
