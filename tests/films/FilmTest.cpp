@@ -112,8 +112,8 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
 }
 
 const Reel kReels[] = {
-    {"level-01", filmLevel1}, {"level-02", filmLevel2}, {"level-03", filmLevel3},
-    {"level-04", filmLevel4}, {"level-05", filmLevel5}, {"level-06", filmLevel6},
+    {"level-01", filmLevel1}, {"level-02", filmLevel2}, {"level-03", filmLevel3}, {"level-04", filmLevel4},
+    {"level-05", filmLevel5}, {"level-06", filmLevel6}, {"level-07", filmLevel7},
 };
 
 INSTANTIATE_TEST_SUITE_P(Of, Films, testing::ValuesIn(kReels), [](const testing::TestParamInfo<Reel>& info) {
