@@ -117,11 +117,23 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
     }
 }
 
+// clang-format off
 const Reel kReels[] = {
     {"screens", filmScreens},
-    {"level-03", filmLevel3},  {"level-11", filmLevel11}, {"level-15", filmLevel15},
-    {"level-16", filmLevel16}, {"level-17", filmLevel17}, {"level-18", filmLevel18},
+    {"level-01", filmLevel1},
+    {"level-02", filmLevel2},
+    {"level-03", filmLevel3},
+    {"level-04", filmLevel4},
+    {"level-05", filmLevel5},
+    {"level-06", filmLevel6},
+    {"level-07", filmLevel7},
+    {"level-11", filmLevel11},
+    {"level-15", filmLevel15},
+    {"level-16", filmLevel16},
+    {"level-17", filmLevel17},
+    {"level-18", filmLevel18},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Of, Films, testing::ValuesIn(kReels), [](const testing::TestParamInfo<Reel>& info) {
     std::string name = info.param.name;
