@@ -119,6 +119,20 @@ TEST_F(App, TheLaunchSavesTheSkeletonCacheResetOnceHoweverManyFilesItWalks) {
     }
 }
 
+TEST_F(App, AFileWithAValueNestedTooDeepStillStartsTheGameAndKeepsItsScores) {
+    const std::filesystem::path file = data.path() / "settings.json";
+    const std::string text =
+        R"({"L5_Earn_Score": 60, "L5_Earn_Cheeze": 3, "SpineResetData": 1000, "deep": )" +
+        std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    std::ofstream(file) << text;
+    start();
+    EXPECT_TRUE(showsText("3")) << "the cheese total";
+    const engine::Settings onDisk(file);
+    EXPECT_EQ(onDisk.getInt(L5_Earn_Score), 60);
+    EXPECT_EQ(onDisk.getInt(L5_Earn_Cheeze), 3);
+    EXPECT_EQ(engine::readFile(data.path() / "settings.json.broken"), text);
+}
+
 TEST_F(App, TheBackgroundStopsTimeAndSoundAndComingBackRespectsTheSoundSwitch) {
     start();
     press("Sound_on.png");

@@ -77,6 +77,38 @@ TEST_F(SettingsStore, EachUnreadableFileIsMovedAsideWithAMessage) {
     EXPECT_EQ(logLines.size(), damaged.size());
 }
 
+TEST_F(SettingsStore, KeepsAsideAFileWithValuesNestedTooDeepAndGoesOnWithTheRest) {
+    // The values nested deepest come last: a store that cannot take them falls over there.
+    for (const int depth : {Settings::kDeepest + 1, 3'000, 100'000}) {
+        SCOPED_TRACE(depth);
+        const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+        const std::string text = R"({"score": 3, "deep": )" + deep + R"(, "list": [{"a": [1]}]})";
+        write(text);
+        Settings store(file);
+        EXPECT_EQ(store.getInt("score"), 3);
+        store.setInt("score", 4);
+        store.flush();
+        EXPECT_EQ(readFile(file), "{\n  \"list\": [{\"a\":[1]}],\n  \"score\": 4\n}\n");
+        EXPECT_EQ(readFile(data.path() / "settings.json.broken"), text);
+        fs::remove(data.path() / "settings.json.broken");
+    }
+    EXPECT_THAT(logLines, testing::Each(HasSubstr("\"deep\"")));
+    EXPECT_EQ(logLines.size(), 3u);
+}
+
+TEST_F(SettingsStore, AValueNestedAsDeepAsItMayIsKeptAndSavedAtItsOwnSize) {
+    std::string list = std::string(Settings::kDeepest, '[') + "1";
+    for (int more = 0; more < 1000; ++more) list += ",1";
+    list += std::string(Settings::kDeepest, ']');
+    write(R"({"list": )" + list + R"(, "score": 3})");
+    Settings store(file);
+    store.setInt("score", 4);
+    store.flush();
+    EXPECT_EQ(readFile(file), "{\n  \"list\": " + list + ",\n  \"score\": 4\n}\n");
+    EXPECT_FALSE(fs::exists(data.path() / "settings.json.broken"));
+    EXPECT_THAT(logLines, testing::IsEmpty());
+}
+
 TEST_F(SettingsStore, AFailedSaveIsLoggedLeavesTheOldFileAndIsTriedAgain) {
     write(R"({"score":3})");
     fs::create_symlink("/dev/full", data.path() / "settings.json.new");
