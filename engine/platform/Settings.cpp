@@ -1,13 +1,15 @@
 #include "engine/platform/Settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <vector>
 
-#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -33,6 +35,22 @@ public:
         while (!text.empty()) text.remove_prefix(check(write(descriptor_, text.data(), text.size())));
     }
     void sync() const { check(fsync(descriptor_)); }
+
+    /// All of a regular file of at most `most` bytes.
+    std::string readAll(std::size_t most) const {
+        struct stat about {};
+        check(fstat(descriptor_, &about));
+        // A pipe would keep the start waiting for ever, and a device may never end.
+        if (!S_ISREG(about.st_mode)) throw std::runtime_error("it is not a file");
+        std::string text;
+        text.reserve(std::min(static_cast<std::size_t>(about.st_size), most));
+        for (char block[1 << 16];;) {
+            const auto got = static_cast<std::size_t>(check(read(descriptor_, block, sizeof block)));
+            if (got == 0) return text;
+            if (text.size() + got > most) throw std::runtime_error("it is larger than any settings file");
+            text.append(block, got);
+        }
+    }
 
 private:
     int descriptor_;
@@ -83,7 +101,7 @@ Settings::Settings(fs::path file) : file_(std::move(file)), values_(std::make_un
     if (!fs::exists(file_, ignored)) return;
     std::string text;
     try {
-        text = readFile(file_);
+        text = OpenFile(file_, O_RDONLY | O_NONBLOCK).readAll(kLargestFile);
         json stored = json::parse(text);
         if (!stored.is_object()) {
             moveAside("it is not a JSON object");

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 #include "tests/support/EngineTest.h"
 
@@ -75,6 +78,31 @@ TEST_F(SettingsStore, EachUnreadableFileIsMovedAsideWithAMessage) {
     }
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
     EXPECT_EQ(logLines.size(), damaged.size());
+}
+
+TEST_F(SettingsStore, AnythingButAFileOfASettingsFileSizeIsMovedAsideAtOnce) {
+    const std::vector<std::pair<const char*, std::function<void()>>> makers{
+        {"a folder", [&] { fs::create_directory(file); }},
+        {"a pipe that nobody writes", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a device without end", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"too large", [&] { write(std::string(Settings::kLargestFile - 10, ' ') + R"({"score":3})"); }}};
+    for (const auto& [what, make] : makers) {
+        SCOPED_TRACE(what);
+        make();
+        const fs::file_type made = fs::symlink_status(file).type();
+        Settings store(file);
+        EXPECT_EQ(store.getInt("score"), 0);
+        store.setInt("score", 1);
+        store.flush();
+        EXPECT_EQ(fs::symlink_status(data.path() / "settings.json.broken").type(), made);
+        EXPECT_EQ(Settings(file).getInt("score"), 1);
+        fs::remove_all(data.path() / "settings.json.broken");
+        fs::remove(file);
+    }
+    EXPECT_EQ(logLines.size(), 4u);
+
+    write(std::string(Settings::kLargestFile - 11, ' ') + R"({"score":3})");
+    EXPECT_EQ(Settings(file).getInt("score"), 3) << "a file of the largest size is read";
 }
 
 TEST_F(SettingsStore, KeepsAsideAFileWithValuesNestedTooDeepAndGoesOnWithTheRest) {
