@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -17,6 +20,35 @@ using testing::Contains;
 using testing::ElementsAre;
 
 constexpr const char* kJingle = "Whisker Hollow Burrow Days.mp3";
+
+/// Counts the times that a file of a folder is replaced by another moved over it, as anyone watching the
+/// folder would see it.
+class Replacements {
+public:
+    explicit Replacements(const std::filesystem::path& folder) : events_(inotify_init1(IN_NONBLOCK)) {
+        // Moves from are watched too, though not counted: the same event twice in a row is told only once.
+        inotify_add_watch(events_, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO);
+    }
+    ~Replacements() { close(events_); }
+    Replacements(const Replacements&) = delete;
+
+    /// Since the watch began.
+    int of(const std::string& name) {
+        alignas(inotify_event) char events[1 << 16];
+        for (ssize_t got; (got = read(events_, events, sizeof events)) > 0;) {
+            for (const char* at = events; at < events + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->mask & IN_MOVED_TO) counts_[event->name] += 1;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return counts_[name];
+    }
+
+private:
+    int events_;
+    std::map<std::string, int> counts_;
+};
 
 void expectVolumes(float volume) {
     EXPECT_EQ(engine::audio().musicVolume(), volume);
@@ -57,6 +89,50 @@ TEST_F(App, AHandEditedSettingsFileStillStartsTheGameAndKeepsItsScores) {
         EXPECT_EQ(onDisk.getInt(L5_Earn_Cheeze), 3);
         EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.json.broken"));
     }
+}
+
+TEST_F(App, TheLaunchSavesTheSkeletonCacheResetOnceHoweverManyFilesItWalks) {
+    const std::filesystem::path file = data.path() / "settings.json";
+    for (const int last : {1000, 1009, 1999}) {
+        SCOPED_TRACE(last);
+        // All that the launch writes is there already, but for the reset.
+        std::ofstream stored(file);
+        stored
+            << R"({"AdScaleRatio": 1.0, "Scale_Ratio": 1.0, "Ad_Gravity_Bottom": true, "isObbLoaded": true,)"
+            << R"( "isSmallAdLoaded": false, "SpineIndex": 1, "IsAppOpenFirsTime_Spine": false,)"
+            << R"( "L5_Earn_Score": 60, "L5_Earn_Cheeze": 3, "SpineResetData": )" << last;
+        for (int key = 1000; key <= last; ++key) {
+            stored << ", \"" << key << "\": \"skeleton " << key << "\", \"SpineDataFlag_skeleton " << key
+                   << "\": true";
+        }
+        stored << "}";
+        stored.close();
+
+        Replacements replacements(data.path());
+        launch();
+        EXPECT_EQ(replacements.of("settings.json"), 1);
+        const engine::Settings onDisk(file);
+        for (int key = 1000; key <= last; ++key) {
+            ASSERT_FALSE(onDisk.getBool("SpineDataFlag_skeleton " + std::to_string(key))) << key;
+        }
+        EXPECT_EQ(onDisk.getInt("SpineResetData"), 1000);
+        EXPECT_EQ(onDisk.getInt(L5_Earn_Score), 60);
+        EXPECT_EQ(onDisk.getInt(L5_Earn_Cheeze), 3);
+    }
+}
+
+TEST_F(App, AFileWithAValueNestedTooDeepStillStartsTheGameAndKeepsItsScores) {
+    const std::filesystem::path file = data.path() / "settings.json";
+    const std::string text =
+        R"({"L5_Earn_Score": 60, "L5_Earn_Cheeze": 3, "SpineResetData": 1000, "deep": )" +
+        std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    std::ofstream(file) << text;
+    start();
+    EXPECT_TRUE(showsText("3")) << "the cheese total";
+    const engine::Settings onDisk(file);
+    EXPECT_EQ(onDisk.getInt(L5_Earn_Score), 60);
+    EXPECT_EQ(onDisk.getInt(L5_Earn_Cheeze), 3);
+    EXPECT_EQ(engine::readFile(data.path() / "settings.json.broken"), text);
 }
 
 TEST_F(App, TheBackgroundStopsTimeAndSoundAndComingBackRespectsTheSoundSwitch) {
