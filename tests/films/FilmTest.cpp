@@ -129,6 +129,7 @@ const Reel kReels[] = {
     {"level-07", filmLevel7},
     {"level-08", filmLevel8},
     {"level-09", filmLevel9},
+    {"level-10", filmLevel10},
     {"level-11", filmLevel11},
     {"level-15", filmLevel15},
     {"level-16", filmLevel16},
