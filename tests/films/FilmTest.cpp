@@ -133,6 +133,7 @@ const Reel kReels[] = {
     {"level-11", filmLevel11},
     {"level-12", filmLevel12},
     {"level-13", filmLevel13},
+    {"level-14", filmLevel14},
     {"level-15", filmLevel15},
     {"level-16", filmLevel16},
     {"level-17", filmLevel17},
