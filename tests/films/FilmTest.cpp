@@ -74,8 +74,12 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
         GetParam().script(film);
     } catch (const std::exception& stopped) {
         writeLines(kTakes / (name + ".film"), film.record());
+        const std::string differed = firstDifference ? ", after it first differed from its golden at line " +
+                                                           std::to_string(*firstDifference + 1) + ": " +
+                                                           film.record()[*firstDifference]
+                                                     : "";
         FAIL() << "the script of " << name << " stopped at " << film.record().back() << ": " << stopped.what()
-               << "; what it had recorded is in " << (kTakes / name).string() << ".film";
+               << differed << "; what it had recorded is in " << (kTakes / name).string() << ".film";
     }
     EXPECT_TRUE(film.missingAssets().empty());
 
