@@ -12,7 +12,7 @@
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/PauseScreen.h"
 #include "Classes/app/Saved.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/WaysOutTest.h"
 
 namespace {
 
@@ -345,7 +345,7 @@ TEST_F(Strip, ATapBeforeTheFirstSlideOpensTheCentredLevelAndTheStripStaysOnIt) {
 
 // The popups
 
-class Popups : public GameTest {
+class Popups : public WaysOutTest {
 protected:
     void pauseLevel() {
         openLevel(1);
@@ -366,39 +366,6 @@ protected:
         for (const ProgressBar* bar : std::span(found).last(count)) percentages.push_back(bar->percentage());
         return percentages;
     }
-    /// Where a way out leads: on with the run that `open` left in `opened`, to a fresh run, or to the strip.
-    enum class Goal { sameRun, freshRun, strip };
-    /// Presses every pair of `ways` out, a little apart, on a popup that `open` brings up afresh: the first
-    /// way out that was pressed is the one taken.
-    void expectTheFirstWayOutWins(const std::function<void()>& open,
-                                  const std::vector<std::pair<std::string, Goal>>& ways) {
-        const auto take = [this](const std::string& way) {
-            if (way == "back") pressBack();
-            else if (!shown(way).empty()) press(way);
-        };
-        for (const auto& [first, goal] : ways) {
-            for (const auto& [second, ignored] : ways) {
-                for (const int gap : {0, 6, 12, 18}) {
-                    SCOPED_TRACE(first + ", " + second + " after " + std::to_string(gap));
-                    open();
-                    const Scene* popup = engine::scenes().running();
-                    take(first);
-                    step(gap);
-                    if (engine::scenes().running() == popup) take(second);
-                    ASSERT_TRUE(waitUntil([&] { return engine::scenes().running() != popup; }, 1));
-                    const Ref<Node> arrived = engine::scenes().running()->shared_from_this();
-                    wait(1.2);
-                    EXPECT_EQ(engine::scenes().running(), arrived.get());
-                    const LevelFrame* run = find<LevelFrame>();
-                    if (goal == Goal::strip) EXPECT_TRUE(find<LevelScreen>());
-                    else EXPECT_TRUE(run && (run == opened.lock().get()) == (goal == Goal::sameRun));
-                    EXPECT_EQ(engine::scenes().count(), 1u);
-                    EXPECT_EQ(game.Game_pause, 0);
-                }
-            }
-        }
-    }
-    std::weak_ptr<Node> opened;
 };
 
 TEST(Grades, AScoreEarnsEveryThresholdThatItReaches) {
@@ -490,24 +457,26 @@ TEST_F(Popups, ThePauseScreenSwitchesSound) {
 TEST_F(Popups, AnyTwoWaysOutOfThePauseScreenMakeOneSceneChange) {
     const auto open = [this] {
         openLevel(1);
-        opened = level().weak_from_this();
+        const std::weak_ptr<Node> run = level().weak_from_this();
         game.Game_pause = 1;  // as the pause button does, without the cost of its screenshot
         KivNavigation::pushView(PauseScreen::scene());
         step();
+        return run;
     };
-    expectTheFirstWayOutWins(open, {{"pause_PLay.png", Goal::sameRun},
-                                    {"pause_Replay.png", Goal::freshRun},
-                                    {"pause_Menu.png", Goal::strip},
-                                    {"back", Goal::sameRun}});
+    expectTheFirstWayOutIsTaken(open, {{"pause_PLay.png", Goal::sameRun, 0.3},
+                                       {"pause_Replay.png", Goal::freshRun, 0.3},
+                                       {"pause_Menu.png", Goal::strip, 0.2},
+                                       {"back", Goal::sameRun, 0.1}});
 }
 
 TEST_F(Popups, AnyTwoWaysOutOfAFinishedLevelMakeOneSceneChange) {
     const auto open = [this] {
         finishLevel(1);
-        opened = level().weak_from_this();
+        return level().weak_from_this();
     };
-    expectTheFirstWayOutWins(
-        open, {{"pause_Replay.png", Goal::freshRun}, {"pause_Menu.png", Goal::strip}, {"back", Goal::strip}});
+    expectTheFirstWayOutIsTaken(open, {{"pause_Replay.png", Goal::freshRun, 0.3},
+                                       {"pause_Menu.png", Goal::strip, 0.3},
+                                       {"back", Goal::strip, 0}});
 }
 
 TEST_F(Popups, ANumberWithoutALevelStartsNothing) {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "Classes/app/HomeScreen.h"
 #include "Classes/app/LevelScreen.h"
@@ -23,13 +24,28 @@ int setting(const char* name, int otherwise) {
 class Mash : public GameTest, public testing::WithParamInterface<int> {
 protected:
     /// A restless spell presses the back key and the frame's buttons; a calm one sees runs through to their
-    /// end.
+    /// end, and then leaves them.
     void mashOnce(bool restless) {
+        std::vector<Vec2> waysOut = child.waysOut();
+        const bool mayLeave = restless || !waysOut.empty();
+        const bool second = std::exchange(secondChild, false);
         const int finger = child.below(kFingers);
-        const int roll = child.below(restless ? 100 : 90);
-        if (roll < 30) tap(child.somethingTempting(restless));
-        else if (roll < 38) tap(child.anywhere());
-        else if (roll < 48) touchDown(child.somethingTempting(restless), finger);
+        const int roll = child.below(mayLeave ? 100 : 90);
+        if (!waysOut.empty() && (second || child.below(2) == 0)) {
+            // Two children reach for the ways out, the second a moment after the first: each for the button
+            // on their side, or the second now and then for the back key.
+            if (second && firstWayOut) std::erase(waysOut, *firstWayOut);
+            const bool back = second && (waysOut.empty() || child.below(3) == 0);
+            firstWayOut.reset();
+            if (!back) firstWayOut = waysOut[child.below(static_cast<int>(waysOut.size()))];
+            if (firstWayOut) tap(*firstWayOut);
+            else pressBack();
+            secondChild = !second;
+        } else if (roll < 30) {
+            if (game.Current_Level == 18) child.shoot();  // air hockey is played with the mice, not by taps
+            else tap(child.somethingTempting(mayLeave));
+        } else if (roll < 38) tap(child.anywhere());
+        else if (roll < 48) touchDown(child.somethingTempting(mayLeave), finger);
         else if (roll < 60) touchMove(child.anywhere(), finger);
         else if (roll < 80) touchUp(finger);
         else if (roll < 83) touchCancel(finger);
@@ -41,7 +57,7 @@ protected:
 
         // Often no time at all passes, so that events meet within one frame.
         constexpr std::array kPauses{0, 0, 0, 1, 2, 6, 12, 20};
-        step(kPauses[child.below(kPauses.size())]);
+        step(secondChild ? child.below(13) : kPauses[child.below(kPauses.size())]);
         if (host().isClosing()) start(++launches);
     }
 
@@ -63,21 +79,30 @@ protected:
     /// Looks at what the rules promise the player of the run on screen. The watches are made anew for each
     /// run, and kept while the run is paused.
     void checkPromises() {
-        if (engine::scenes().isChanging() || find<PauseScreen>()) return;
+        if (engine::scenes().isChanging()) return;
+        if (find<PauseScreen>()) return look(true);
         LevelFrame* running = find<LevelFrame>();
         // A weak reference, so that a new run that takes the old one's memory is still a new run.
-        if (watched.lock().get() != running) {
-            watched = running ? running->weak_from_this() : std::weak_ptr<Node>();
+        if (!watches.empty() && (watched.expired() || watched.lock().get() != running)) {
+            look(true);  // at what came after the run
             watches.clear();
-            if (!running) return;
+        }
+        if (!running || HasFatalFailure()) return;
+        if (watches.empty()) {
+            watched = running->weak_from_this();
             for (const Promise& promise : promises()) {
                 const int level = running->config.level_number;
                 if (promise.level == 0 || promise.level == level)
                     watches.emplace_back(&promise, promise.watch());
             }
         }
-        if (!running) return;
+        look(false);
+    }
+
+    /// With every watch, or only with those that look past the run.
+    void look(bool pastTheRun) {
         for (auto& [promise, watch] : watches) {
+            if (pastTheRun && !promise->looksPastTheRun) continue;
             if (const Verdict broken = watch(*this)) FAIL() << promise->says << ", but " << *broken;
         }
     }
@@ -116,6 +141,9 @@ protected:
     std::uint32_t launches = seed * 100 + GetParam();
     BusyChild child{*this, launches};
     std::array<int, kLevelCount + 1> bestScores{};
+    /// The next event is the second child's way out, and this the first child's button, if it was one.
+    bool secondChild = false;
+    std::optional<Vec2> firstWayOut;
     std::weak_ptr<Node> watched;
     std::vector<std::pair<const Promise*, Watch>> watches;
 };
@@ -131,9 +159,16 @@ TEST_P(Mash, NothingBreaks) {
             mashOnce(restless);
             ASSERT_NO_FATAL_FAILURE(checkSanity()) << left << " events before the end";
             ASSERT_NO_FATAL_FAILURE(checkPromises()) << left << " events before the end";
+            // A calm child that has left the level by its popup or win layer goes back to it.
+            if (!restless && !engine::scenes().isChanging() && (find<LevelScreen>() || find<HomeScreen>())) {
+                host().setPaused(false);
+                host().fingers().cancelAll();
+                wait(5);  // the strip may be sliding, or starting a level that the child tapped
+                if (!find<LevelFrame>()) openFromStrip(GetParam());
+            }
         }
         ASSERT_NO_FATAL_FAILURE(pauseAndLeave()) << left << " events before the end";
-        watched.reset();
+        watches.clear();
     }
 }
 

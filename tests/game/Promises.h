@@ -23,6 +23,9 @@ struct Promise {
     std::string says;
     /// Makes the watch for one run.
     std::function<Watch()> watch;
+    /// Its watch looks also while the run's pause screen shows, and once more at the first scene after the
+    /// run: it cannot count on the run being on screen.
+    bool looksPastTheRun = false;
 };
 
 /// Where a watch starts to listen: its first look hears nothing that came before it.

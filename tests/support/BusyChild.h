@@ -16,6 +16,12 @@ public:
     Vec2 anywhere();
     /// The middle of something on screen that a child would try: a button, a mouse, a toy.
     Vec2 somethingTempting(bool mayLeave);
+    /// In air hockey, the player on the puck's half takes their mouse behind the puck and strikes it at the
+    /// corner of the far goal that the other mouse leaves open.
+    void shoot();
+    /// The middles of the buttons that leave the pause screen, the level-complete popup or a win layer, where
+    /// one of them shows.
+    std::vector<Vec2> waysOut() const;
 
 private:
     Player& player_;
