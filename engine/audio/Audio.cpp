@@ -53,7 +53,7 @@ int Audio::play(const std::string& file, int voice, bool loop) {
 }
 
 EffectId Audio::playEffect(const std::string& file, bool loop) {
-    if (onEffect) onEffect(file);
+    if (onEffect) onEffect(file, loop);
     const int voice = play(file, kAnyVoice, loop);
     if (voice < 0) return 0;
     voices_[voice] = {++lastId_, file};

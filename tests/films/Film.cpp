@@ -141,10 +141,10 @@ void Film::write(const std::string& fact) {
 void Film::listen() {
     engine::Audio& audio = engine::audio();
     if (audio.onStop) return;  // this engine is heard already
-    std::function<void(const std::string&)> earlier = audio.onEffect;
-    audio.onEffect = [this, earlier](const std::string& file) {
-        if (earlier) earlier(file);
-        write("sound " + inQuotes(file));
+    std::function<void(const std::string&, bool)> earlier = audio.onEffect;
+    audio.onEffect = [this, earlier](const std::string& file, bool loop) {
+        if (earlier) earlier(file, loop);
+        write("sound " + inQuotes(file) + (loop ? " looped" : ""));
     };
     audio.onStop = [this](const std::string& file) {
         write("stop " + (file == "all" ? file : inQuotes(file)));

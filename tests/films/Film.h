@@ -16,7 +16,9 @@
 ///     12.350 + #41 Sprite "Mouse_Eye.png"     a node starts to show; #41 names it from here on
 ///     12.350 ~ #41 Sprite "Mouse_Blink.png"   its picture or text changed
 ///     12.350 - #41 Sprite "Mouse_Blink.png"   it shows no more, or is gone
-///     12.350 sound "splash on ratty.mp3"      an effect starts; "stop" names one the game stops, or all
+///     12.350 sound "splash on ratty.mp3"      an effect starts, "looped" where it plays until stopped;
+///     "stop"
+///                                              names one that the game stops, or all
 ///     12.350 music "BGM.mp3"                   and the music, and the volumes
 ///     12.500 #41 512,300 20x20 over #40       a look, every quarter second, at each node that shows: the
 ///     middle

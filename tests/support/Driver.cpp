@@ -19,7 +19,7 @@ Driver::Driver() : stepper([] { engine::Engine::current().step(); }) {
 Driver::~Driver() { engine::redirectLog({}); }
 
 void Driver::listenToEngine() {
-    engine::audio().onEffect = [this](const std::string& file) { sounds.push_back(file); };
+    engine::audio().onEffect = [this](const std::string& file, bool) { sounds.push_back(file); };
 }
 
 void Driver::step(int steps) {
