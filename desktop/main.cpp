@@ -1,9 +1,17 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "desktop/LinuxHost.h"
 #include "desktop/Pack.h"
+#include "engine/platform/Log.h"
 
 namespace {
 
@@ -30,6 +38,36 @@ void checkPack(const fs::path& pack) {
     throw std::runtime_error("the asset pack in " + pack.string() + " lacks " + names);
 }
 
+/// Keeps other copies of the game off a data folder while it lives. Each save writes the whole store that a
+/// copy holds, so two copies on one folder would wipe each other's bests. The lock is the kernel's, and goes
+/// with the program however it ends: a crash leaves the folder free.
+class DataFolderLock {
+public:
+    /// Throws, naming the folder, when another copy holds it. A folder that cannot be locked at all is
+    /// logged and played on, as a settings file that cannot be saved is.
+    explicit DataFolderLock(const fs::path& folder) {
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
+        // Not handed on to a program that the game starts, which would keep the folder after the game ends.
+        descriptor_ = open((folder / "settings.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+        const int error = errno;
+        if (error == EWOULDBLOCK) {
+            close(descriptor_);
+            throw std::runtime_error("another copy of the game is using " + folder.string());
+        }
+        engine::log("Cannot lock %s, so another copy may use it too: %s", folder.c_str(),
+                    std::strerror(error));
+    }
+    ~DataFolderLock() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    DataFolderLock(const DataFolderLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +83,7 @@ int main(int argc, char** argv) {
         command.add_option("--seed", options.seed, "Make every random choice repeatable")->type_name("N");
         command.parse(argc, argv);
         checkPack(options.pack);
+        const DataFolderLock lock(options.data);  // before the settings are read
 
         desktop::LinuxHost host(options, desktop::LinuxHost::openWindow(fullscreen));
         host.launch();

@@ -4,7 +4,7 @@
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/Widgets.h"
 
-CompleteScreen::CompleteScreen() {
+CompleteScreen::CompleteScreen(WaysOut& ways_out) : ways_out(ways_out) {
     // Whatever the level still had on its way, a bounce or a bite, must not cut the jingle short.
     KivSound::playWhole("Level complete.mp3");
 
@@ -29,10 +29,11 @@ void CompleteScreen::addScoreColumn(float x, const char* heading, int score) {
 }
 
 void CompleteScreen::fun_MenuAction() {
-    playAlongside(kClickSound);
-    runInstead(menu_button.item, buttonPulse(0.8f));
-    holdTheLevel();
-    KivTimer::KivScheduleOnce(this, &CompleteScreen::fun_Menu, 0.3f);
+    ways_out.take([this] {
+        playAlongside(kClickSound);
+        runInstead(menu_button.item, buttonPulse(0.8f));
+        KivTimer::KivScheduleOnce(this, &CompleteScreen::fun_Menu, 0.3f);
+    });
 }
 
 void CompleteScreen::fun_Menu() {
@@ -41,11 +42,12 @@ void CompleteScreen::fun_Menu() {
 }
 
 void CompleteScreen::fun_RePlayAction() {
-    playAlongside(kClickSound);
-    runInstead(replay_button.item, buttonPulse(0.8f));
-    fun_Disable_Buttond();
-    holdTheLevel();
-    KivTimer::KivScheduleOnce(this, &CompleteScreen::fun_replay, 0.3f);
+    ways_out.take([this] {
+        playAlongside(kClickSound);
+        runInstead(replay_button.item, buttonPulse(0.8f));
+        fun_Disable_Buttond();
+        KivTimer::KivScheduleOnce(this, &CompleteScreen::fun_replay, 0.3f);
+    });
 }
 
 void CompleteScreen::fun_replay() {
@@ -56,9 +58,4 @@ void CompleteScreen::fun_replay() {
 void CompleteScreen::fun_Disable_Buttond() {
     menu_button.menu->setEnabled(false);
     replay_button.menu->setEnabled(false);
-}
-
-void CompleteScreen::holdTheLevel() {
-    // Its back key would otherwise overrule the way out that was pressed first.
-    KivTimer::KivPauseSchedulerAndActions(parent());
 }

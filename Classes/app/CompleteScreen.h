@@ -3,10 +3,11 @@
 #include "Classes/app/Screen.h"
 
 /// The popup that ends a scored run: it grades the run and the best score, and saves the best grade.
-/// A level adds it to its own layer, whose squeeze it shares.
-class CompleteScreen final : public Screen<CompleteScreen> {
+/// A level adds it to its own layer, whose squeeze it shares, and whose `ways_out` it shares: the level's
+/// back key is one of them.
+class CompleteScreen final : public Layer {
 public:
-    CompleteScreen();
+    explicit CompleteScreen(WaysOut& ways_out);
 
 private:
     void addScoreColumn(float x, const char* heading, int score);
@@ -16,8 +17,8 @@ private:
     void fun_RePlayAction();
     void fun_replay();
     void fun_Disable_Buttond();
-    void holdTheLevel();
 
+    WaysOut& ways_out;
     SoloButton menu_button;
     SoloButton replay_button;
 };

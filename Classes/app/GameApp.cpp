@@ -17,13 +17,17 @@ void resetSkeletonCacheKeys() {
     // Far more files than the cache ever held: a larger count is a broken or hand-edited file, and walking
     // it would keep the window black for minutes.
     constexpr int kMostCachedFiles = 1000;
-    for (int key = kFirstKey;
-         key < kFirstKey + kMostCachedFiles && key <= engine::settings().getInt("SpineResetData"); ++key) {
-        save("SpineDataFlag_" + engine::settings().getString(std::to_string(key)), false);
+    engine::Settings& settings = engine::settings();
+    for (int key = kFirstKey; key < kFirstKey + kMostCachedFiles && key <= settings.getInt("SpineResetData");
+         ++key) {
+        settings.setBool("SpineDataFlag_" + settings.getString(std::to_string(key)), false);
     }
-    save("SpineIndex", 1);
-    save("IsAppOpenFirsTime_Spine", false);
-    save("SpineResetData", kFirstKey);
+    settings.setInt("SpineIndex", 1);
+    settings.setBool("IsAppOpenFirsTime_Spine", false);
+    settings.setInt("SpineResetData", kFirstKey);
+    // One save for the lot, since each save rewrites the whole file: a thousand of them would keep the
+    // window black for a minute, and nothing here is worth saving sooner.
+    settings.flush();
 }
 
 }  // namespace

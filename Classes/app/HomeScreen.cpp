@@ -114,9 +114,8 @@ void HomeScreen::fun_play() {
 }
 
 void HomeScreen::fun_Sound_Action() {
+    // Stopped in flight it stays where it is, even partly under Play, which keeps the taps on its own face.
     settle(sound_item, 1);
-    // Stopped while still behind Play, it would take the taps that are meant for Play.
-    if (sound_item->boundingBox().contains(play_item->position())) sound_item->setPosition(kSoundPlace);
     runInstead(sound_item, buttonPulse());
     toggleSound();
     showSoundState();

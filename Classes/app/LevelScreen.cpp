@@ -107,8 +107,10 @@ void LevelScreen::choose(int index) {
     KivSound::playEffect(kClickSound);
     runInstead(cards[index].picture, buttonPulse());
     runInstead(cards[index].shadow, buttonPulse());
-    // Once a level is chosen it comes: the back button does not wake at the end of the first slide.
+    // Once a level is chosen it comes, and the strip stays on it: a tap just before the first slide must not
+    // let the slide start under the level, nor the back button wake at its end.
     back.menu->setEnabled(false);
+    KivTimer::KivUnschedule(this, &LevelScreen::fun_FirstScroll);
     KivTimer::KivUnschedule(this, &LevelScreen::fun_TouchOn);
     KivLayer::applyAction(strip, KivDelayTime::applyDelayTime(5));  // a busy strip takes no touches
     selected_index = index;

@@ -1,7 +1,5 @@
 #include "Classes/app/PauseScreen.h"
 
-#include <utility>
-
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/Widgets.h"
 
@@ -26,10 +24,11 @@ PauseScreen::PauseScreen() {
 }
 
 void PauseScreen::leaveBy(Handler step, float delay) {
-    if (std::exchange(leaving, true)) return;  // the back key must not overrule a button pressed before it
-    game.Game_pause = 0;
-    fun_Disable_Buttond();
-    KivTimer::KivScheduleOnce(this, step, delay);
+    ways_out.take([&] {
+        game.Game_pause = 0;
+        fun_Disable_Buttond();
+        KivTimer::KivScheduleOnce(this, step, delay);
+    });
 }
 
 void PauseScreen::fun_Disable_Buttond() {
@@ -53,7 +52,7 @@ void PauseScreen::fun_RePlayAction() {
 }
 
 void PauseScreen::fun_Replay() {
-    leaving = false;  // where there is no level to replay, the back key still resumes
+    ways_out.reopen();  // where there is no level to replay, the back key still resumes
     KivSound::stopAllEffects();
     startLevel(game.Current_Level);
 }

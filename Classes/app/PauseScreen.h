@@ -8,7 +8,7 @@ public:
     PauseScreen();
 
 private:
-    /// What every way out does first; `step` then leaves.
+    /// What the first way out does; `step` then leaves.
     void leaveBy(Handler step, float delay);
     void fun_Disable_Buttond();
 
@@ -24,5 +24,5 @@ private:
     SoloButton replay_button;
     SoloButton menu_button;
     SoloButton sound_button;
-    bool leaving = false;
+    WaysOut ways_out;
 };

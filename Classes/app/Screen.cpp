@@ -1,5 +1,7 @@
 #include "Classes/app/Screen.h"
 
+#include <utility>
+
 void squeeze(Node* layer) {
     if (game.isIphone5) layer->setScaleX(0.8f);
 }
@@ -26,4 +28,8 @@ void onBackKey(Node* node, std::function<void()> pressed) {
     node->listenForKeys([pressed = std::move(pressed)](Key key) {
         if (key == Key::Back) pressed();
     });
+}
+
+void WaysOut::take(const std::function<void()>& way) {
+    if (!std::exchange(chosen, true)) way();
 }

@@ -44,3 +44,16 @@ SoloButton addButton(Node* parent, const std::string& file, Vec2 position, int d
 
 /// Calls `pressed` when the back key is released while `node` is live.
 void onBackKey(Node* node, std::function<void()> pressed);
+
+/// The ways out of a screen: the buttons that leave it, and the back key. Two children may press two of them
+/// at once, and the first that is chosen is the one taken; from then on the others do nothing.
+class WaysOut {
+public:
+    /// Calls `way` unless a way out has been chosen before.
+    void take(const std::function<void()>& way);
+    /// After a way out that led nowhere: the others are open again.
+    void reopen() { chosen = false; }
+
+private:
+    bool chosen = false;
+};

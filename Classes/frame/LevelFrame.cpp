@@ -128,7 +128,7 @@ void LevelFrame::finishRun() {
     if (game.Current_Level_Score > saved_best) save(config.best_score_key, game.Current_Level_Score);
     game.Current_Level_BestScore = std::max(saved_best, game.Current_Level_Score);
     enableMenus(config.time_up_locked_menus, false);
-    add(CompleteScreen::create(), 500);
+    add(std::make_shared<CompleteScreen>(ways_out), 500);
 }
 
 // Bonus seconds and the cheese bar
@@ -275,9 +275,11 @@ void LevelFrame::saveScreenshot() {
 }
 
 void LevelFrame::fun_BackKeyAction() {
-    game.Game_pause = 0;  // a pause screen that was still on its way never comes
-    stopActions();
-    KivSound::stopAllEffects();
-    KivTimer::KivUnscheduleAllSelectors(this);
-    fadeToScene(LevelScreen::scene(), 0.5f);
+    ways_out.take([this] {
+        game.Game_pause = 0;  // a pause screen that was still on its way never comes
+        stopActions();
+        KivSound::stopAllEffects();
+        KivTimer::KivUnscheduleAllSelectors(this);
+        fadeToScene(LevelScreen::scene(), 0.5f);
+    });
 }

@@ -90,6 +90,9 @@ protected:
     /// nothing more happens.
     virtual void playGoesOn() {}
 
+    /// The back key, and the buttons of the level-complete popup or of a win layer.
+    WaysOut ways_out;
+
 private:
     void addClock();
     void fun_SetHintPopup();

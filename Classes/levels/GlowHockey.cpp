@@ -169,10 +169,7 @@ void GlowHockey::fun_replayAction() { leaveBy(replay_button.item, &GlowHockey::f
 
 void GlowHockey::fun_menuAction() { leaveBy(menu_button.item, &GlowHockey::fun_menu); }
 
-/// Each player has a button under their hand, and only the first press counts.
 void GlowHockey::leaveBy(Button* pressed, Handler leave) {
-    replay_button.menu->setEnabled(false);
-    menu_button.menu->setEnabled(false);
     runInstead(pressed, buttonPulse());
     KivTimer::KivScheduleOnce(this, leave, 0.2f);
 }

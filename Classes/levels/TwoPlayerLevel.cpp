@@ -8,8 +8,10 @@ void TwoPlayerLevel::fun_Create_win_Screen(const std::string& picture, int depth
     addButton(win_layer, picture, kCentre, 1);
     const auto addChoice = [this](const char* file, float x, void (TwoPlayerLevel::*choose)()) {
         return addButton(win_layer, file, {x, 160}, 2, [this, choose] {
-            KivSound::playEffect(kClickSound);
-            (this->*choose)();
+            ways_out.take([this, choose] {
+                KivSound::playEffect(kClickSound);
+                (this->*choose)();
+            });
         });
     };
     replay_button = addChoice("pause_Replay.png", 60 - edgeMargin(), &TwoPlayerLevel::fun_replayAction);

@@ -14,7 +14,8 @@ protected:
     /// `result` rises in a burst, `delay` seconds from now, and stays.
     void announce(const std::string& result, float delay);
 
-    // The win layer's buttons, after their click.
+    // The win layer's buttons, after their click. Only the first way out of the level that is chosen comes
+    // here: each player has a button under their hand.
     virtual void fun_replayAction() = 0;
     virtual void fun_menuAction() = 0;
     /// Straight to the level strip.

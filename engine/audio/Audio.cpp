@@ -53,7 +53,7 @@ int Audio::play(const std::string& file, int voice, bool loop) {
 }
 
 EffectId Audio::playEffect(const std::string& file, bool loop) {
-    if (onEffect) onEffect(file);
+    if (onEffect) onEffect(file, loop);
     const int voice = play(file, kAnyVoice, loop);
     if (voice < 0) return 0;
     voices_[voice] = {++lastId_, file};
@@ -62,11 +62,14 @@ EffectId Audio::playEffect(const std::string& file, bool loop) {
 
 void Audio::stopEffect(EffectId id) {
     for (int voice = kMusicVoice + 1; voice < kVoices; ++voice) {
-        if (id != 0 && voices_[voice].id == id) Mix_HaltChannel(voice);
+        if (id == 0 || voices_[voice].id != id) continue;
+        if (onStop) onStop(voices_[voice].file);
+        Mix_HaltChannel(voice);
     }
 }
 
 void Audio::stopAllEffects() {
+    if (onStop) onStop("all");
     for (int voice = kMusicVoice + 1; hasDevice_ && voice < kVoices; ++voice) Mix_HaltChannel(voice);
 }
 

@@ -40,8 +40,10 @@ public:
     float effectsVolume() const { return effectsVolume_; }
     float musicVolume() const { return musicVolume_; }
 
-    /// Told the file of every effect that is started.
-    std::function<void(const std::string&)> onEffect;
+    /// Told the file of every effect that is started, and whether it loops.
+    std::function<void(const std::string& file, bool loop)> onEffect;
+    /// Told "all" when every effect is stopped, and the file of a single effect that is stopped.
+    std::function<void(const std::string&)> onStop;
 
 private:
     static constexpr int kVoices = 24;

@@ -1,12 +1,15 @@
 #include "engine/platform/Settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <vector>
 
-#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -33,6 +36,22 @@ public:
     }
     void sync() const { check(fsync(descriptor_)); }
 
+    /// All of a regular file of at most `most` bytes.
+    std::string readAll(std::size_t most) const {
+        struct stat about {};
+        check(fstat(descriptor_, &about));
+        // A pipe would keep the start waiting for ever, and a device may never end.
+        if (!S_ISREG(about.st_mode)) throw std::runtime_error("it is not a file");
+        std::string text;
+        text.reserve(std::min(static_cast<std::size_t>(about.st_size), most));
+        for (char block[1 << 16];;) {
+            const auto got = static_cast<std::size_t>(check(read(descriptor_, block, sizeof block)));
+            if (got == 0) return text;
+            if (text.size() + got > most) throw std::runtime_error("it is larger than any settings file");
+            text.append(block, got);
+        }
+    }
+
 private:
     int descriptor_;
 };
@@ -46,30 +65,97 @@ void replaceDurably(const fs::path& file, const std::string& text) {
     OpenFile(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).sync();
 }
 
+constexpr auto kReplaceBadText = json::error_handler_t::replace;
+
+/// One setting a line, as a person would read and edit it. A value that nests keeps to its line as well:
+/// indenting what lies inside it would make the file grow with the square of its depth.
+std::string textOf(const json& values) {
+    if (values.empty()) return "{}\n";
+    std::string text = "{\n";
+    for (const auto& [key, value] : values.get_ref<const json::object_t&>()) {
+        if (text.size() > 2) text += ",\n";
+        text += "  " + json(key).dump(-1, ' ', false, kReplaceBadText) + ": " +
+                value.dump(-1, ' ', false, kReplaceBadText);
+    }
+    return text + "\n}\n";
+}
+
+/// Whether lists and objects nest more than `most` deep in `value`. Found without recursion, since the
+/// value may nest deeper than the stack would take.
+bool nestsDeeper(const json& value, int most) {
+    std::vector<std::pair<const json*, int>> open{{&value, 0}};
+    while (!open.empty()) {
+        const auto [next, depth] = open.back();
+        open.pop_back();
+        if (!next->is_structured()) continue;
+        if (depth == most) return true;
+        for (const json& inner : *next) open.emplace_back(&inner, depth + 1);
+    }
+    return false;
+}
+
 }  // namespace
 
 Settings::Settings(fs::path file) : file_(std::move(file)), values_(std::make_unique<json>(json::object())) {
     std::error_code ignored;
     if (!fs::exists(file_, ignored)) return;
+    std::string text;
     try {
-        json stored = json::parse(readFile(file_));
-        if (stored.is_object()) *values_ = std::move(stored);
-        else moveAside("it is not a JSON object");
+        text = OpenFile(file_, O_RDONLY | O_NONBLOCK).readAll(kLargestFile);
+        json stored = json::parse(text);
+        if (!stored.is_object()) {
+            moveAside("it is not a JSON object");
+            return;
+        }
+        *values_ = std::move(stored);
     } catch (const std::exception& error) {
         moveAside(error.what());
+        return;
     }
+    dropTooDeep(text);
 }
 
 Settings::~Settings() = default;
 
+fs::path Settings::asidePath() const {
+    std::error_code ignored;
+    fs::path aside = file_.string() + ".broken";
+    for (int n = 2; fs::exists(aside, ignored); ++n) aside = file_.string() + ".broken" + std::to_string(n);
+    return aside;
+}
+
 void Settings::moveAside(const char* reason) {
     std::error_code error;
-    fs::path aside = file_.string() + ".broken";
-    for (int n = 2; fs::exists(aside, error); ++n) aside = file_.string() + ".broken" + std::to_string(n);
+    const fs::path aside = asidePath();
     fs::rename(file_, aside, error);
     const std::string outcome = error ? "cannot be moved aside" : "is kept as " + aside.filename().string();
     log("Starting on default settings: %s cannot be read (%s) and %s", file_.c_str(), reason,
         outcome.c_str());
+}
+
+void Settings::dropTooDeep(const std::string& stored) {
+    // Writing such a value would recurse once for each level, and overflow the stack.
+    std::vector<std::string> dropped;
+    for (const auto& [key, value] : values_->get_ref<const json::object_t&>()) {
+        if (nestsDeeper(value, kDeepest)) dropped.push_back(key);
+    }
+    if (dropped.empty()) return;
+    for (const std::string& key : dropped) values_->erase(key);
+
+    // A copy, where a torn file is moved: the file stays in place, scores and all, until the flush below
+    // replaces it.
+    std::string outcome;
+    try {
+        const fs::path aside = asidePath();
+        replaceDurably(aside, stored);
+        outcome = "the file as it was is kept as " + aside.filename().string();
+    } catch (const std::exception& error) {
+        outcome = std::string("the file as it was cannot be kept (") + error.what() + ")";
+    }
+    log("Dropping %zu settings from %s that nest too deep to keep, such as \"%.40s\"; %s", dropped.size(),
+        file_.c_str(), dropped.front().c_str(), outcome.c_str());
+    changed_ = true;
+    flush();
 }
 
 const json& Settings::get(const std::string& key) const {
@@ -111,7 +197,7 @@ void Settings::setString(const std::string& key, const std::string& value) { set
 void Settings::flush() {
     if (!changed_) return;
     try {
-        replaceDurably(file_, values_->dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+        replaceDurably(file_, textOf(*values_));
         changed_ = false;
     } catch (const std::exception& error) {
         log("Cannot save %s: %s", file_.c_str(), error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,7 +13,14 @@ namespace engine {
 /// type reads as false, 0 or empty text.
 class Settings {
 public:
-    /// A file that cannot be read is moved aside, and the store starts empty.
+    /// Lists and objects may nest this deep in a value that the store keeps.
+    static constexpr int kDeepest = 16;
+    /// A larger file is no settings file: reading it would hold up the start.
+    static constexpr std::size_t kLargestFile = 16 << 20;
+
+    /// A file that cannot be read is moved aside, and the store starts empty; so is anything but a regular
+    /// file, or one larger than kLargestFile. The values nested deeper than kDeepest are dropped and the
+    /// rest kept; the file as it was is then kept aside too.
     explicit Settings(std::filesystem::path file);
     ~Settings();
 
@@ -34,6 +42,8 @@ private:
     const nlohmann::json& get(const std::string& key) const;
     void set(const std::string& key, const nlohmann::json& value);
     void moveAside(const char* reason);
+    void dropTooDeep(const std::string& stored);
+    std::filesystem::path asidePath() const;
 
     std::filesystem::path file_;
     std::unique_ptr<nlohmann::json> values_;

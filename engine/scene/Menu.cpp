@@ -65,8 +65,9 @@ void Menu::touchCancelled(const Touch&) {
 }
 
 Ref<Button> Menu::buttonAt(Vec2 onScreen) const {
-    for (const Ref<Node>& child : children()) {
-        Ref<Button> button = std::dynamic_pointer_cast<Button>(child);
+    // From the top down, so that a button only takes the touches on the part of it that shows.
+    for (auto child = children().rbegin(); child != children().rend(); ++child) {
+        Ref<Button> button = std::dynamic_pointer_cast<Button>(*child);
         if (button && button->isVisible() && Rect::of(button->size()).contains(button->toLocal(onScreen))) {
             return button;
         }

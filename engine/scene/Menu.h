@@ -28,6 +28,7 @@ private:
 
 /// Holds buttons, placed from its own position, and follows one finger at a time. It takes a touch that
 /// starts on a visible button, hides it from later listeners, and activates the button that it ends on.
+/// Where buttons overlap, the touch belongs to the one drawn above.
 class Menu : public Layer {
 public:
     /// Starts in the middle of the design area. Later buttons are drawn above earlier ones.

@@ -1,3 +1,8 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <span>
@@ -7,7 +12,7 @@
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/PauseScreen.h"
 #include "Classes/app/Saved.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/WaysOutTest.h"
 
 namespace {
 
@@ -15,6 +20,35 @@ using testing::Contains;
 using testing::ElementsAre;
 
 constexpr const char* kJingle = "Whisker Hollow Burrow Days.mp3";
+
+/// Counts the times that a file of a folder is replaced by another moved over it, as anyone watching the
+/// folder would see it.
+class Replacements {
+public:
+    explicit Replacements(const std::filesystem::path& folder) : events_(inotify_init1(IN_NONBLOCK)) {
+        // Moves from are watched too, though not counted: the same event twice in a row is told only once.
+        inotify_add_watch(events_, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO);
+    }
+    ~Replacements() { close(events_); }
+    Replacements(const Replacements&) = delete;
+
+    /// Since the watch began.
+    int of(const std::string& name) {
+        alignas(inotify_event) char events[1 << 16];
+        for (ssize_t got; (got = read(events_, events, sizeof events)) > 0;) {
+            for (const char* at = events; at < events + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->mask & IN_MOVED_TO) counts_[event->name] += 1;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return counts_[name];
+    }
+
+private:
+    int events_;
+    std::map<std::string, int> counts_;
+};
 
 void expectVolumes(float volume) {
     EXPECT_EQ(engine::audio().musicVolume(), volume);
@@ -55,6 +89,50 @@ TEST_F(App, AHandEditedSettingsFileStillStartsTheGameAndKeepsItsScores) {
         EXPECT_EQ(onDisk.getInt(L5_Earn_Cheeze), 3);
         EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.json.broken"));
     }
+}
+
+TEST_F(App, TheLaunchSavesTheSkeletonCacheResetOnceHoweverManyFilesItWalks) {
+    const std::filesystem::path file = data.path() / "settings.json";
+    for (const int last : {1000, 1009, 1999}) {
+        SCOPED_TRACE(last);
+        // All that the launch writes is there already, but for the reset.
+        std::ofstream stored(file);
+        stored
+            << R"({"AdScaleRatio": 1.0, "Scale_Ratio": 1.0, "Ad_Gravity_Bottom": true, "isObbLoaded": true,)"
+            << R"( "isSmallAdLoaded": false, "SpineIndex": 1, "IsAppOpenFirsTime_Spine": false,)"
+            << R"( "L5_Earn_Score": 60, "L5_Earn_Cheeze": 3, "SpineResetData": )" << last;
+        for (int key = 1000; key <= last; ++key) {
+            stored << ", \"" << key << "\": \"skeleton " << key << "\", \"SpineDataFlag_skeleton " << key
+                   << "\": true";
+        }
+        stored << "}";
+        stored.close();
+
+        Replacements replacements(data.path());
+        launch();
+        EXPECT_EQ(replacements.of("settings.json"), 1);
+        const engine::Settings onDisk(file);
+        for (int key = 1000; key <= last; ++key) {
+            ASSERT_FALSE(onDisk.getBool("SpineDataFlag_skeleton " + std::to_string(key))) << key;
+        }
+        EXPECT_EQ(onDisk.getInt("SpineResetData"), 1000);
+        EXPECT_EQ(onDisk.getInt(L5_Earn_Score), 60);
+        EXPECT_EQ(onDisk.getInt(L5_Earn_Cheeze), 3);
+    }
+}
+
+TEST_F(App, AFileWithAValueNestedTooDeepStillStartsTheGameAndKeepsItsScores) {
+    const std::filesystem::path file = data.path() / "settings.json";
+    const std::string text =
+        R"({"L5_Earn_Score": 60, "L5_Earn_Cheeze": 3, "SpineResetData": 1000, "deep": )" +
+        std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    std::ofstream(file) << text;
+    start();
+    EXPECT_TRUE(showsText("3")) << "the cheese total";
+    const engine::Settings onDisk(file);
+    EXPECT_EQ(onDisk.getInt(L5_Earn_Score), 60);
+    EXPECT_EQ(onDisk.getInt(L5_Earn_Cheeze), 3);
+    EXPECT_EQ(engine::readFile(data.path() / "settings.json.broken"), text);
 }
 
 TEST_F(App, TheBackgroundStopsTimeAndSoundAndComingBackRespectsTheSoundSwitch) {
@@ -233,9 +311,41 @@ TEST_F(Strip, AChosenLevelComesWhateverIsPressedAfterIt) {
     }
 }
 
+TEST_F(Strip, ATapBeforeTheFirstSlideOpensTheCentredLevelAndTheStripStaysOnIt) {
+    // The strip is built as its 0.3 s fade begins, and its slide starts 0.5 s after the build.
+    constexpr int kStepsToTheSlide = 12;
+    enterAndRest();
+    for (int steps = 0; steps <= 18; ++steps) {
+        SCOPED_TRACE(std::to_string(steps) + " steps after the fade");
+        pull(-9000);
+        press("LVL_Prev.png");
+        waitFor<HomeScreen>(1);
+        wait(2);
+        press("pause_PLay.png");
+        waitFor<LevelScreen>(1);
+        step(steps);
+        tap(Vec2{512, 400});
+        if (steps >= kStepsToTheSlide) {
+            wait(4.5);  // till the back button wakes
+            EXPECT_TRUE(find<LevelScreen>()) << "a sliding strip takes no touches";
+            EXPECT_NEAR(middle(), 1, 0.001);
+            continue;
+        }
+        float strayed = 0;
+        for (; !engine::scenes().isChanging(); step()) strayed = std::max(strayed, std::abs(middle() - 18));
+        EXPECT_LT(strayed, 0.001) << "levels that the strip moved under the chosen one";
+        waitFor<LevelFrame>(1);
+        EXPECT_EQ(game.Current_Level, 18);
+        pressBack();
+        waitFor<LevelScreen>(1);
+        wait(1);
+        EXPECT_NEAR(middle(), 18, 0.001) << "back on the strip";
+    }
+}
+
 // The popups
 
-class Popups : public GameTest {
+class Popups : public WaysOutTest {
 protected:
     void pauseLevel() {
         openLevel(1);
@@ -256,39 +366,6 @@ protected:
         for (const ProgressBar* bar : std::span(found).last(count)) percentages.push_back(bar->percentage());
         return percentages;
     }
-    /// Where a way out leads: on with the run that `open` left in `opened`, to a fresh run, or to the strip.
-    enum class Goal { sameRun, freshRun, strip };
-    /// Presses every pair of `ways` out, a little apart, on a popup that `open` brings up afresh: the first
-    /// way out that was pressed is the one taken.
-    void expectTheFirstWayOutWins(const std::function<void()>& open,
-                                  const std::vector<std::pair<std::string, Goal>>& ways) {
-        const auto take = [this](const std::string& way) {
-            if (way == "back") pressBack();
-            else if (!shown(way).empty()) press(way);
-        };
-        for (const auto& [first, goal] : ways) {
-            for (const auto& [second, ignored] : ways) {
-                for (const int gap : {0, 6, 12, 18}) {
-                    SCOPED_TRACE(first + ", " + second + " after " + std::to_string(gap));
-                    open();
-                    const Scene* popup = engine::scenes().running();
-                    take(first);
-                    step(gap);
-                    if (engine::scenes().running() == popup) take(second);
-                    ASSERT_TRUE(waitUntil([&] { return engine::scenes().running() != popup; }, 1));
-                    const Ref<Node> arrived = engine::scenes().running()->shared_from_this();
-                    wait(1.2);
-                    EXPECT_EQ(engine::scenes().running(), arrived.get());
-                    const LevelFrame* run = find<LevelFrame>();
-                    if (goal == Goal::strip) EXPECT_TRUE(find<LevelScreen>());
-                    else EXPECT_TRUE(run && (run == opened.lock().get()) == (goal == Goal::sameRun));
-                    EXPECT_EQ(engine::scenes().count(), 1u);
-                    EXPECT_EQ(game.Game_pause, 0);
-                }
-            }
-        }
-    }
-    std::weak_ptr<Node> opened;
 };
 
 TEST(Grades, AScoreEarnsEveryThresholdThatItReaches) {
@@ -380,24 +457,26 @@ TEST_F(Popups, ThePauseScreenSwitchesSound) {
 TEST_F(Popups, AnyTwoWaysOutOfThePauseScreenMakeOneSceneChange) {
     const auto open = [this] {
         openLevel(1);
-        opened = level().weak_from_this();
+        const std::weak_ptr<Node> run = level().weak_from_this();
         game.Game_pause = 1;  // as the pause button does, without the cost of its screenshot
         KivNavigation::pushView(PauseScreen::scene());
         step();
+        return run;
     };
-    expectTheFirstWayOutWins(open, {{"pause_PLay.png", Goal::sameRun},
-                                    {"pause_Replay.png", Goal::freshRun},
-                                    {"pause_Menu.png", Goal::strip},
-                                    {"back", Goal::sameRun}});
+    expectTheFirstWayOutIsTaken(open, {{"pause_PLay.png", Goal::sameRun, 0.3},
+                                       {"pause_Replay.png", Goal::freshRun, 0.3},
+                                       {"pause_Menu.png", Goal::strip, 0.2},
+                                       {"back", Goal::sameRun, 0.1}});
 }
 
 TEST_F(Popups, AnyTwoWaysOutOfAFinishedLevelMakeOneSceneChange) {
     const auto open = [this] {
         finishLevel(1);
-        opened = level().weak_from_this();
+        return level().weak_from_this();
     };
-    expectTheFirstWayOutWins(
-        open, {{"pause_Replay.png", Goal::freshRun}, {"pause_Menu.png", Goal::strip}, {"back", Goal::strip}});
+    expectTheFirstWayOutIsTaken(open, {{"pause_Replay.png", Goal::freshRun, 0.3},
+                                       {"pause_Menu.png", Goal::strip, 0.3},
+                                       {"back", Goal::strip, 0}});
 }
 
 TEST_F(Popups, ANumberWithoutALevelStartsNothing) {
@@ -412,15 +491,31 @@ TEST_F(Popups, ANumberWithoutALevelStartsNothing) {
     waitFor<LevelFrame>(0.2);
 }
 
-TEST_F(Home, TheSoundButtonNeverStopsWhereItWouldBlockPlay) {
-    launch();
-    waitFor<HomeScreen>();
-    ASSERT_TRUE(waitUntil([&] { return sprites("Sound_on.png").at(0)->scaleX() > 0.1f; }));
-    press("Sound_on.png");
-    ASSERT_EQ(game.music, 0);
-    wait(1);
-    press("pause_PLay.png");
-    EXPECT_EQ(timesPlayed("play button.mp3"), 1);
+TEST_F(Home, WhereverATapStopsTheSoundButtonPlayKeepsAllOfItsFace) {
+    // The sound button flies out from behind Play, whose face ends here on the screen, 1.3 s after the build.
+    constexpr float kPlayRight = 569.6f;
+    for (int steps = 70; steps <= 95; ++steps) {
+        SCOPED_TRACE(std::to_string(steps) + " steps after the home screen came");
+        launch();
+        waitFor<HomeScreen>();
+        step(steps);
+        const Sprite* sound = sprites("Sound_on.png").at(0);
+        const Vec2 flying = centreOf(sound);
+        // Its right edge on the squeezed screen, were it upright; turned, it still covers the points between.
+        const float reach = flying.x + 0.8f * sound->scaleX() * sound->size().width / 2;
+        if (reach > kPlayRight + 4) tap(Vec2{(std::max(flying.x, kPlayRight) + reach) / 2, 204});
+        const bool stopped = game.music == 0;
+        wait(1);
+        if (stopped) {
+            EXPECT_THAT(centreOf(sound), IsNear(flying.x, flying.y)) << "it stops where it was";
+        }
+        tap(centreOf(sound) + Vec2{30, 0});
+        const int music = stopped ? 1 : 0;
+        EXPECT_EQ(game.music, music) << "the sound button where it rests";
+        tap(Vec2{kPlayRight - 4, 204});
+        EXPECT_TRUE(waitUntil([this] { return find<LevelScreen>() != nullptr; }, 1)) << "Play's right part";
+        EXPECT_EQ(game.music, music);
+    }
 }
 
 }  // namespace

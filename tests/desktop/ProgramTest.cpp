@@ -64,6 +64,34 @@ TEST_F(Program, RunsWithoutASoundCardSavesInItsDataFolderAndQuitsCleanly) {
     }
 }
 
+TEST_F(Program, OneDataFolderServesOneCopyAtATime) {
+    // The first copy is held still once it is up, so that nothing but the second can change its file. A copy
+    // is up once it has written its settings, so they go before each new copy on the folder: what stays is
+    // the lock file of the copy that ended.
+    run(R"(export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+           copy() { "$game" --pack "$pack" --data $1 >/dev/null 2>&1 & }
+           up() { for try in $(seq 600); do [ -f $1/settings.json ] && return; sleep 0.05; done; false; }
+           copy burrow; first=$!
+           up burrow && kill -STOP $first && cp -p burrow/settings.json before
+           timeout 10 "$game" --pack "$pack" --data burrow >second 2>&1; echo "second: $?" >>report
+           cp -p burrow/settings.json after
+           copy elsewhere; up elsewhere && echo "elsewhere: up" >>report; kill $!; wait $!
+           kill -CONT $first
+           for signal in TERM KILL; do
+               kill -$signal $first; wait $first; rm burrow/settings.json
+               copy burrow; first=$!; up burrow && echo "after $signal: up" >>report
+           done
+           kill $first; wait $first)");
+    EXPECT_EQ(engine::readFile(home.path() / "report"),
+              "second: 1\nelsewhere: up\nafter TERM: up\nafter KILL: up\n")
+        << output;
+    const std::string second = engine::readFile(home.path() / "second");
+    EXPECT_THAT(second, HasSubstr("burrow"));
+    EXPECT_EQ(std::ranges::count(second, '\n'), 1) << second;
+    EXPECT_EQ(engine::readFile(home.path() / "after"), engine::readFile(home.path() / "before"));
+    EXPECT_EQ(fs::last_write_time(home.path() / "after"), fs::last_write_time(home.path() / "before"));
+}
+
 TEST(PackCheck, NamesWhicheverFileAPackLacks) {
     TempFolder pack;
     const auto restore = [&](const std::string& name) {

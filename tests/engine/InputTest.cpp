@@ -143,6 +143,20 @@ TEST_F(Touching, AMenuFollowsOneFingerAndActivatesTheButtonThatItEndsOn) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(Touching, WhereButtonsOverlapTheOneDrawnAboveTakesTheTouch) {
+    std::string pressed;
+    const auto button = [&](const char* name, Vec2 at) {
+        auto made = std::make_shared<Button>("L13_Left.png", "L13_Right.png",
+                                             [&, name](Button&) { pressed += name; });
+        made->setPosition(at);
+        return made;
+    };
+    // 140 points wide about 512 and 582: the upper one covers the right half of the lower one.
+    scene->add(std::make_shared<Menu>(std::vector{button("L", {0, 0}), button("U", {70, 0})}));
+    for (const float x : {452, 511, 513, 552, 581, 612}) tap({x, 384});
+    EXPECT_EQ(pressed, "LLUUUU");
+}
+
 TEST_F(Touching, AMenuThatIsDisabledOrHiddenLetsTouchesPass) {
     addListener(scene.get(), 'A');
     Menu* menu = addMenu();

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 #include "tests/support/EngineTest.h"
 
@@ -75,6 +78,63 @@ TEST_F(SettingsStore, EachUnreadableFileIsMovedAsideWithAMessage) {
     }
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
     EXPECT_EQ(logLines.size(), damaged.size());
+}
+
+TEST_F(SettingsStore, AnythingButAFileOfASettingsFileSizeIsMovedAsideAtOnce) {
+    const std::vector<std::pair<const char*, std::function<void()>>> makers{
+        {"a folder", [&] { fs::create_directory(file); }},
+        {"a pipe that nobody writes", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a device without end", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"too large", [&] { write(std::string(Settings::kLargestFile - 10, ' ') + R"({"score":3})"); }}};
+    for (const auto& [what, make] : makers) {
+        SCOPED_TRACE(what);
+        make();
+        const fs::file_type made = fs::symlink_status(file).type();
+        Settings store(file);
+        EXPECT_EQ(store.getInt("score"), 0);
+        store.setInt("score", 1);
+        store.flush();
+        EXPECT_EQ(fs::symlink_status(data.path() / "settings.json.broken").type(), made);
+        EXPECT_EQ(Settings(file).getInt("score"), 1);
+        fs::remove_all(data.path() / "settings.json.broken");
+        fs::remove(file);
+    }
+    EXPECT_EQ(logLines.size(), 4u);
+
+    write(std::string(Settings::kLargestFile - 11, ' ') + R"({"score":3})");
+    EXPECT_EQ(Settings(file).getInt("score"), 3) << "a file of the largest size is read";
+}
+
+TEST_F(SettingsStore, KeepsAsideAFileWithValuesNestedTooDeepAndGoesOnWithTheRest) {
+    // The values nested deepest come last: a store that cannot take them falls over there.
+    for (const int depth : {Settings::kDeepest + 1, 3'000, 100'000}) {
+        SCOPED_TRACE(depth);
+        const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+        const std::string text = R"({"score": 3, "deep": )" + deep + R"(, "list": [{"a": [1]}]})";
+        write(text);
+        Settings store(file);
+        EXPECT_EQ(store.getInt("score"), 3);
+        store.setInt("score", 4);
+        store.flush();
+        EXPECT_EQ(readFile(file), "{\n  \"list\": [{\"a\":[1]}],\n  \"score\": 4\n}\n");
+        EXPECT_EQ(readFile(data.path() / "settings.json.broken"), text);
+        fs::remove(data.path() / "settings.json.broken");
+    }
+    EXPECT_THAT(logLines, testing::Each(HasSubstr("\"deep\"")));
+    EXPECT_EQ(logLines.size(), 3u);
+}
+
+TEST_F(SettingsStore, AValueNestedAsDeepAsItMayIsKeptAndSavedAtItsOwnSize) {
+    std::string list = std::string(Settings::kDeepest, '[') + "1";
+    for (int more = 0; more < 1000; ++more) list += ",1";
+    list += std::string(Settings::kDeepest, ']');
+    write(R"({"list": )" + list + R"(, "score": 3})");
+    Settings store(file);
+    store.setInt("score", 4);
+    store.flush();
+    EXPECT_EQ(readFile(file), "{\n  \"list\": " + list + ",\n  \"score\": 4\n}\n");
+    EXPECT_FALSE(fs::exists(data.path() / "settings.json.broken"));
+    EXPECT_THAT(logLines, testing::IsEmpty());
 }
 
 TEST_F(SettingsStore, AFailedSaveIsLoggedLeavesTheOldFileAndIsTriedAgain) {

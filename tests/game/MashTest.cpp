@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "Classes/app/HomeScreen.h"
 #include "Classes/app/LevelScreen.h"
@@ -17,7 +18,8 @@ namespace {
 
 constexpr int kFingers = 4;
 /// When a calm child does what it means to, by the events of a run.
-constexpr int kReadTheHint = 20, kAskForHelp = 40, kReadingEvents = 15, kRest = 80, kTired = 300;
+constexpr int kReadTheHint = 20, kAskForHelp = 40, kReadingEvents = 15, kRest = 80, kRestingEvents = 5,
+              kTired = 300, kAdmiringEvents = 3;
 /// Of the 90 rolls of a calm spell, those that may be spent on purpose.
 constexpr int kOnPurpose = 10;
 
@@ -29,15 +31,36 @@ int setting(const char* name, int otherwise) {
 class Mash : public GameTest, public testing::WithParamInterface<int> {
 protected:
     /// A restless spell presses the back key and the frame's buttons; a calm one sees runs through to their
-    /// end.
+    /// end, and then leaves them.
     void mashOnce(bool restless) {
+        std::vector<Vec2> waysOut = child.waysOut();
+        const bool mayLeave = restless || !waysOut.empty();
+        const bool second = std::exchange(secondChild, false);
         const int finger = child.below(kFingers);
-        const int roll = child.below(restless ? 100 : 90);
-        if (!restless && playOnPurpose(roll)) {
+        const int roll = child.below(mayLeave ? 100 : 90);
+        // A calm child sees what a run has come to before it leaves.
+        admiring = waysOut.empty() ? 0 : admiring + 1;
+        if (!restless && haveARest()) {
+            // resting
+        } else if (!restless && admiring > 0 && admiring <= kAdmiringEvents) {
+            wait(0.25);
+        } else if (!waysOut.empty() && (second || child.below(2) == 0)) {
+            // Two children reach for the ways out, the second a moment after the first: each for the button
+            // on their side, or the second now and then for the back key.
+            if (second && firstWayOut) std::erase(waysOut, *firstWayOut);
+            const bool back = second && (waysOut.empty() || child.below(3) == 0);
+            firstWayOut.reset();
+            if (!back) firstWayOut = waysOut[child.below(static_cast<int>(waysOut.size()))];
+            if (firstWayOut) tap(*firstWayOut);
+            else pressBack();
+            secondChild = !second;
+        } else if (!restless && playOnPurpose(roll)) {
             // done on purpose
-        } else if (roll < 30) tap(child.somethingTempting(restless));
-        else if (roll < 38) tap(child.anywhere());
-        else if (roll < 48) touchDown(child.somethingTempting(restless), finger);
+        } else if (roll < 30) {
+            if (game.Current_Level == 18) child.shoot();  // air hockey is played with the mice, not by taps
+            else tap(child.somethingTempting(mayLeave));
+        } else if (roll < 38) tap(child.anywhere());
+        else if (roll < 48) touchDown(child.somethingTempting(mayLeave), finger);
         else if (roll < 60) touchMove(child.anywhere(), finger);
         else if (roll < 80) touchUp(finger);
         else if (roll < 83) touchCancel(finger);
@@ -49,7 +72,7 @@ protected:
 
         // Often no time at all passes, so that events meet within one frame.
         constexpr std::array kPauses{0, 0, 0, 1, 2, 6, 12, 20};
-        step(kPauses[child.below(kPauses.size())]);
+        step(secondChild ? child.below(13) : kPauses[child.below(kPauses.size())]);
         if (host().isClosing()) start(++launches);
     }
 
@@ -57,11 +80,6 @@ protected:
     /// to close the hint that greets it, to ask for help, read it a while with its hands still and close it,
     /// later to have a rest, and in a long run to tire. False when it does nothing.
     bool playOnPurpose(int roll) {
-        // A rest that it did not mean to have is soon over.
-        if (find<PauseScreen>() && !engine::scenes().isChanging() && roll < kOnPurpose) {
-            pressBack();
-            return true;
-        }
         LevelFrame* running = find<LevelFrame>();
         if (!running || watched.lock().get() != running || isComplete()) return false;
         const bool hint = Player::isShown(running->hint_sprite);
@@ -78,14 +96,25 @@ protected:
             return true;
         }
         if (eventsOfRun == kRest && pressFrameButton(running->pause_menu, running->pause_item)) {
-            if (!waitUntil([&] { return find<PauseScreen>() && !engine::scenes().isChanging(); }, 1))
-                return true;
-            // Long enough for the clock to tick twice if it did not stand still.
-            wait(2.1);
-            pressBack();
+            restingEvents = 1;
             return true;
         }
         return roll < kOnPurpose && child.playWell();
+    }
+
+    /// Once the child has pressed pause, it sits back on the pause screen for longer than the clock needs to
+    /// tick twice, were it not to stand still, and then goes back to play by the back key. False when it is
+    /// not resting.
+    bool haveARest() {
+        if (restingEvents == 0) return false;
+        const bool paused = find<PauseScreen>() && !engine::scenes().isChanging();
+        if (restingEvents++ <= kRestingEvents) {
+            if (paused) wait(0.5);
+            return true;
+        }
+        restingEvents = 0;
+        if (paused) pressBack();
+        return paused;
     }
 
     /// A button of the frame, unless it is asleep.
@@ -115,26 +144,36 @@ protected:
     /// Looks at what the rules promise the player of the run on screen. The watches are made anew for each
     /// run, and kept while the run is paused.
     void checkPromises() {
-        if (engine::scenes().isChanging() || find<PauseScreen>()) return;
+        if (engine::scenes().isChanging()) return;
+        if (find<PauseScreen>()) return look(true);
         LevelFrame* running = find<LevelFrame>();
         // A weak reference, so that a new run that takes the old one's memory is still a new run.
-        if (watched.lock().get() != running) {
-            watched = running ? running->weak_from_this() : std::weak_ptr<Node>();
+        if (!watches.empty() && (watched.expired() || watched.lock().get() != running)) {
+            look(true);  // at what came after the run
             watches.clear();
+        }
+        if (!running || HasFatalFailure()) return;
+        if (watches.empty()) {
+            watched = running->weak_from_this();
+            watchedLevel = running->config.level_number;
             eventsOfRun = 0;
-            if (!running) return;
             for (const Promise& promise : promises()) {
                 if (promise.isFor(running->config.level_number))
                     watches.emplace_back(&promise, promise.watch());
             }
         }
-        if (!running) return;
         ++eventsOfRun;
-        const bool counted = running->config.level_number == GetParam();
+        look(false);
+    }
+
+    /// With every watch, or only with those that look past the run. Counts the looks of the runs of the level
+    /// that this mash is about.
+    void look(bool pastTheRun) {
         for (auto& [promise, watch] : watches) {
+            if (pastTheRun && !promise->looksPastTheRun) continue;
             const Verdict verdict = watch(*this);
             if (verdict.isBroken()) FAIL() << promise->says << ", but " << verdict.broken();
-            if (counted && verdict.looked()) ++looks[promise];
+            if (watchedLevel == GetParam() && verdict.looked()) ++looks[promise];
         }
     }
 
@@ -183,8 +222,16 @@ protected:
     std::uint32_t launches = seed * 100 + GetParam();
     BusyChild child{*this, launches};
     std::array<int, kLevelCount + 1> bestScores{};
+    /// The next event is the second child's way out, and this the first child's button, if it was one.
+    bool secondChild = false;
+    std::optional<Vec2> firstWayOut;
     std::weak_ptr<Node> watched;
+    int watchedLevel = 0;
     int eventsOfRun = 0;
+    /// Of a rest that is under way, counted from 1; 0 while there is none.
+    int restingEvents = 0;
+    /// Since the ways out of a popup, pause screen or win layer showed.
+    int admiring = 0;
     std::vector<std::pair<const Promise*, Watch>> watches;
     /// Of each promise, in the runs of the level that this mash is about.
     std::map<const Promise*, int> looks;
@@ -201,9 +248,16 @@ TEST_P(Mash, NothingBreaks) {
             mashOnce(restless);
             ASSERT_NO_FATAL_FAILURE(checkSanity()) << left << " events before the end";
             ASSERT_NO_FATAL_FAILURE(checkPromises()) << left << " events before the end";
+            // A calm child that has left the level by its popup or win layer goes back to it.
+            if (!restless && !engine::scenes().isChanging() && (find<LevelScreen>() || find<HomeScreen>())) {
+                host().setPaused(false);
+                host().fingers().cancelAll();
+                wait(5);  // the strip may be sliding, or starting a level that the child tapped
+                if (!find<LevelFrame>()) openFromStrip(GetParam());
+            }
         }
         ASSERT_NO_FATAL_FAILURE(pauseAndLeave()) << left << " events before the end";
-        watched.reset();
+        watches.clear();
     }
     checkEveryPromiseLooked();
 }

@@ -36,6 +36,7 @@ inline const Verdict kNotJudged = Verdict::heldIf(false);
 /// Looks at the game after an event. It may keep what it saw, to compare with the next look.
 using Watch = std::function<Verdict(Player&)>;
 
+inline const std::vector<int> kEveryLevel{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 /// The levels played by one player against the clock, whose runs end in the level-complete popup.
 inline const std::vector<int> kScoredLevels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 17};
 /// The scored levels and the ring push.
@@ -47,10 +48,14 @@ inline const std::vector<int> kLevelsWithAMouse{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 
 /// a fresh watch of each promise for every run of a level that it plays, and looks after every event that
 /// leaves the run's level on screen with no scene change under way.
 struct Promise {
-    Promise(int level, std::string says, std::function<Watch()> watch)
-        : Promise(std::vector<int>{level}, std::move(says), std::move(watch)) {}
-    Promise(std::vector<int> levels, std::string says, std::function<Watch()> watch)
-        : levels(std::move(levels)), says(std::move(says)), watch(std::move(watch)) {}
+    Promise(int level, std::string says, std::function<Watch()> watch, bool looksPastTheRun = false)
+        : Promise(std::vector<int>{level}, std::move(says), std::move(watch), looksPastTheRun) {}
+    Promise(std::vector<int> levels, std::string says, std::function<Watch()> watch,
+            bool looksPastTheRun = false)
+        : levels(std::move(levels)),
+          says(std::move(says)),
+          watch(std::move(watch)),
+          looksPastTheRun(looksPastTheRun) {}
 
     bool isFor(int level) const { return std::ranges::find(levels, level) != levels.end(); }
 
@@ -60,6 +65,9 @@ struct Promise {
     std::string says;
     /// Makes the watch for one run.
     std::function<Watch()> watch;
+    /// Its watch looks also while the run's pause screen shows, and once more at the first scene after the
+    /// run: it cannot count on the run being on screen.
+    bool looksPastTheRun = false;
 };
 
 /// Where a watch starts to listen: its first look hears nothing that came before it.

@@ -112,6 +112,21 @@ TEST_F(AirHockey, EitherPlayerWinsWithThreeGoals) {
     expectMenuLeadsToTheStrip(0.2);
 }
 
+TEST_F(AirHockey, TheFirstWayOutOfTheWinLayerIsTaken) {
+    const auto open = [this] {
+        openLevel(18);
+        for (int goal = 0; goal < 3; ++goal) {
+            score(kRed);
+            wait(1.5);
+        }
+        EXPECT_TRUE(showsWinLayer());
+        return level().weak_from_this();
+    };
+    expectTheFirstWayOutIsTaken(open, {{"pause_Replay.png", Goal::freshRun, 0.2},
+                                       {"pause_Menu.png", Goal::strip, 0.2},
+                                       {"back", Goal::strip, 0}});
+}
+
 TEST_F(AirHockey, AHeldMouseIgnoresOtherFingersAndAHandOnTheGlassMovesNothing) {
     openLevel(18);
     const Vec2 red = at(paddleOf(kRed));

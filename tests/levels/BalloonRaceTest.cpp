@@ -68,6 +68,19 @@ TEST_F(BalloonRace, EitherPlayerWinsWithFifteenUnhurriedTaps) {
     expectMenuLeadsToTheStrip(0.1);
 }
 
+TEST_F(BalloonRace, TheFirstWayOutOfTheWinLayerIsTaken) {
+    const auto open = [this] {
+        openLevel(16);
+        pump(kLeftPump, 15);
+        EXPECT_TRUE(waitUntil([this] { return showsWinLayer(); }, 5)) << "the left balloon flies";
+        wait(1);
+        return level().weak_from_this();
+    };
+    expectTheFirstWayOutIsTaken(open, {{"pause_Replay.png", Goal::freshRun, 0},
+                                       {"pause_Menu.png", Goal::strip, 0.1},
+                                       {"back", Goal::strip, 0}});
+}
+
 TEST_F(BalloonRace, HastyPumpingGainsLessAndOtherTapsNothing) {
     openLevel(16);
     pump({300, 400}, 1);

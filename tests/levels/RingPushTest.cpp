@@ -95,6 +95,19 @@ TEST_F(RingPush, AtTimeUpTheMouseThatIsFurtherOnWins) {
     }
 }
 
+TEST_F(RingPush, TheFirstWayOutOfTheWinLayerIsTaken) {
+    const auto open = [this] {
+        openLevel(11);
+        tap({512, 100});
+        EXPECT_TRUE(waitUntil([this] { return showsWinLayer(); }, 12)) << "the clock runs out";
+        wait(1);
+        return level().weak_from_this();
+    };
+    expectTheFirstWayOutIsTaken(open, {{"pause_Replay.png", Goal::freshRun, 0},
+                                       {"pause_Menu.png", Goal::strip, 0.2},
+                                       {"back", Goal::strip, 0}});
+}
+
 TEST_F(RingPush, QuickTapsAddUp) {
     for (auto [colour, squeak, way] : {std::tuple{kRed, "1 ratty.mp3", 1}, {kGray, "2 ratty.mp3", -1}}) {
         SCOPED_TRACE(squeak);

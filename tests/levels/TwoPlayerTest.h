@@ -3,10 +3,10 @@
 #include <numeric>
 
 #include "Classes/app/LevelScreen.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/WaysOutTest.h"
 
 /// A test of one of the levels that end on a win layer.
-class TwoPlayerTest : public GameTest {
+class TwoPlayerTest : public WaysOutTest {
 protected:
     Character* mouseOf(int colour) const {
         for (Character* mouse : mice()) {

@@ -33,21 +33,11 @@ constexpr int kPressesInARow = 4, kStepsBetweenPresses = 7;
 
 constexpr int kPumpsInARow = 5, kStepsBetweenPumps = 3;
 
-/// Air hockey's table, in the level's squeezed layer: each player keeps to one side of the centre line, and
-/// scores in the goal at the other end.
-constexpr float kCentreLineX = 503.5f;
-constexpr float kGoalMouthY = 362.5f;
-constexpr float kPastTheEnds = 180;
-/// From clear of the puck to a little past it, at about the pace of a quick swipe.
-constexpr float kRunUp = 160;
-constexpr float kFollowThrough = 60;
-constexpr int kSwipeSteps = 7;
-/// Near the top of the table, clear of the goal mouth.
-constexpr float kOutOfTheWayY = 570;
-/// Long enough for a struck puck to cross the table.
-constexpr int kFlightSteps = 15;
-/// Fingers of their own, which no other play holds down.
-constexpr int kStrikingFinger = 8, kKeepingFinger = 9;
+// Air hockey's table on the screen: its centre line, and the middle and two corners of each goal's mouth.
+constexpr float kCentreLine = 505.2f;
+constexpr float kMouthMiddle = 362, kMouthLow = 290, kMouthHigh = 440;
+constexpr float kBeyondLeftGoal = -80, kBeyondRightGoal = 1100;
+constexpr int kShootingFinger = 10;
 
 bool isOneOf(const Sprite* sprite, const auto& files) {
     return std::ranges::any_of(files, [&](const char* file) { return sprite->file().starts_with(file); });
@@ -82,7 +72,6 @@ bool BusyChild::playWell() {
         case 4: return steerForTheTimeBubble();
         case 6: return feedTheFrontFruit();
         case 16: return pumpOneBalloon();
-        case 18: return strikeAtAGoal();
         default: return false;
     }
 }
@@ -114,7 +103,7 @@ bool BusyChild::pumpOneBalloon() {
     std::vector<Sprite*> pumps = player_.shown("Lv16_pump_");
     if (!fuller || pumps.size() != 2) return false;
     const auto [left, right] = std::ranges::minmax(pumps, {}, [](const Sprite* pump) { return pump->x(); });
-    for (int pump = 0; pump < kPumpsInARow; ++pump) {
+    for (int pump = 0; pump < kPumpsInARow && waysOut().empty(); ++pump) {
         player_.tap(fuller->x() < kCentre.x ? left : right);
         player_.step(kStepsBetweenPumps);
     }
@@ -150,7 +139,7 @@ bool BusyChild::steerForTheTimeBubble() {
     const std::vector<Sprite*> rockets = player_.sprites("L4_Main_Rocket.png");
     const std::vector<Sprite*> bubbles = player_.sprites("Lv2_tIMR.png");
     if (left.empty() || right.empty() || rockets.empty() || bubbles.empty()) return false;
-    for (int press = 0; press < kPressesInARow; ++press) {
+    for (int press = 0; press < kPressesInARow && waysOut().empty(); ++press) {
         const Vec2 rocket = Player::centreOf(rockets.front()), bubble = Player::centreOf(bubbles.front());
         // Once caught or passed, it comes round again only after a long climb.
         const bool ahead = bubbles.front()->isVisible() && bubble.y > rocket.y;
@@ -163,38 +152,31 @@ bool BusyChild::steerForTheTimeBubble() {
     return true;
 }
 
-/// Holds the other mouse out of the way, takes the paddle on the puck's side, runs up behind the puck and
-/// swipes on through it towards the other end's goal.
-bool BusyChild::strikeAtAGoal() {
+void BusyChild::shoot() {
     const std::vector<Sprite*> pucks = player_.shown("L18_Ball.png");
-    std::vector<Sprite*> paddles = player_.sprites("L18_Ball_Shadow.png");
-    std::erase_if(paddles, [](const Sprite* sprite) { return sprite->isVisible(); });  // the puck's shadow
-    const bool won = !player_.shown("pause_Replay.png").empty();
-    if (won || pucks.empty() || paddles.size() != 2) return false;
-    const Vec2 puck = pucks.front()->position();
-    const bool red = puck.x < kCentreLineX;
-    auto [striker, keeper] =
-        std::ranges::minmax(paddles, {}, [](const Sprite* paddle) { return paddle->x(); });
-    if (!red) std::swap(striker, keeper);
-    const Vec2 goal{red ? 1024 + kPastTheEnds : -kPastTheEnds, kGoalMouthY};
-    const Vec2 way = (goal - puck) * (1 / (goal - puck).length());
-    const Vec2 runUp = puck - way * kRunUp;
+    std::vector<Character*> mice = player_.mice();
+    if (pucks.empty() || mice.size() != 2) return;
+    std::ranges::sort(mice, {}, [](const Character* mouse) { return Player::centreOf(mouse->mouse_body).x; });
+    const Vec2 puck = Player::centreOf(pucks[0]);
+    const bool left = puck.x < kCentreLine;
+    const Vec2 keeper = Player::centreOf(mice[left ? 1 : 0]->mouse_body);
+    const Vec2 corner{left ? kBeyondRightGoal : kBeyondLeftGoal,
+                      keeper.y > kMouthMiddle ? kMouthLow : kMouthHigh};
+    const Vec2 way = (corner - puck) * (1 / (corner - puck).length());
+    player_.host().fingers().cancelAll();  // a mouse that another finger holds would not follow this one
+    player_.touchDown(Player::centreOf(mice[left ? 0 : 1]->mouse_body), kShootingFinger);
+    player_.touchMove(puck - way * 70, kShootingFinger);
+    player_.step(8);
+    player_.touchMove(puck + way * 300, kShootingFinger);
+    player_.step(6);
+    player_.touchUp(kShootingFinger);
+}
 
-    player_.host().fingers().cancelAll();  // a finger that holds a paddle keeps it from any other
-    player_.touchDown(Player::at(keeper->position()), kKeepingFinger);
-    player_.step();
-    player_.touchMove(Player::at({keeper->x(), kOutOfTheWayY}), kKeepingFinger);
-    player_.touchDown(Player::at(striker->position()), kStrikingFinger);
-    player_.step();
-    player_.touchMove(Player::at(runUp), kStrikingFinger);
-    player_.step(2);
-    for (int move = 1; move <= kSwipeSteps; ++move) {
-        const float part = static_cast<float>(move) / kSwipeSteps;
-        player_.touchMove(Player::at(runUp + way * ((kRunUp + kFollowThrough) * part)), kStrikingFinger);
-        player_.step();
+std::vector<Vec2> BusyChild::waysOut() const {
+    if (player_.shown("pause_Replay.png").empty()) return {};
+    std::vector<Vec2> buttons;
+    for (const Sprite* sprite : player_.shown("pause_")) {
+        if (dynamic_cast<const Button*>(sprite)) buttons.push_back(Player::centreOf(sprite));
     }
-    player_.touchUp(kStrikingFinger);
-    player_.step(kFlightSteps);
-    player_.touchUp(kKeepingFinger);
-    return true;
+    return buttons;
 }

@@ -17,10 +17,16 @@ public:
     Vec2 anywhere();
     /// The middle of something on screen that a child would try: a button, a mouse, a toy.
     Vec2 somethingTempting(bool mayLeave);
+    /// In air hockey, the player on the puck's half takes their mouse behind the puck and strikes it at the
+    /// corner of the far goal that the other mouse leaves open.
+    void shoot();
+    /// The middles of the buttons that leave the pause screen, the level-complete popup or a win layer, where
+    /// one of them shows.
+    std::vector<Vec2> waysOut() const;
     /// Plays for once as one who has learnt the level would, in the few levels where what is worth doing
     /// is hard to come upon by chance: hops for a stopwatch, steers the rocket for the time bubble, feeds
-    /// the fruit at the front of the belt, pumps one balloon hard, strikes the puck at a goal. False where it
-    /// sees nothing to do. It may step the game, for at most half a second.
+    /// the fruit at the front of the belt, pumps one balloon hard. False where it sees nothing to do. It may
+    /// step the game, for at most half a second.
     bool playWell();
 
 private:
@@ -28,7 +34,6 @@ private:
     bool feedTheFrontFruit();
     bool pumpOneBalloon();
     bool steerForTheTimeBubble();
-    bool strikeAtAGoal();
 
     Player& player_;
     std::mt19937 random_;

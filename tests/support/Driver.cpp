@@ -19,7 +19,7 @@ Driver::Driver() : stepper([] { engine::Engine::current().step(); }) {
 Driver::~Driver() { engine::redirectLog({}); }
 
 void Driver::listenToEngine() {
-    engine::audio().onEffect = [this](const std::string& file) { sounds.push_back(file); };
+    engine::audio().onEffect = [this](const std::string& file, bool) { sounds.push_back(file); };
 }
 
 void Driver::step(int steps) {
@@ -65,11 +65,15 @@ bool Driver::isShown(const Node* node) {
     for (const Node* link = node; link; link = link->parent()) {
         if (!link->isVisible()) return false;
     }
+    const Rect box = screenBox(node);
+    return node->opacity() > 0 && box.width() > 0 && box.intersects(Rect::of(engine::designSize()));
+}
+
+Rect Driver::screenBox(const Node* node) {
     const Vec2 origin = node->toScreen({0, 0});
     const engine::Transform toScreen{node->toScreen({1, 0}) - origin, node->toScreen({0, 1}) - origin,
                                      origin};
-    const Rect box = toScreen.apply(Rect::of(node->size()));
-    return node->opacity() > 0 && box.width() > 0 && box.intersects(Rect::of(engine::designSize()));
+    return toScreen.apply(Rect::of(node->size()));
 }
 
 int Driver::timesPlayed(const std::string& file) const {

@@ -40,6 +40,8 @@ public:
     std::vector<Sprite*> shown(const std::string& file) const;
     bool showsText(const std::string& text) const;
     static bool isShown(const Node* node);
+    /// The upright box round the node on the screen, in design points.
+    static Rect screenBox(const Node* node);
     /// Whether `part` is `whole` or stands somewhere under it.
     static bool isPartOf(const Node* part, const Node* whole);
     /// On the screen.

@@ -43,6 +43,7 @@ std::set<std::string> Player::missingAssets() const {
 void Player::launch(std::uint32_t seed) {
     missedEarlier_ = missingAssets();
     host_.reset();
+    fingers_.clear();
     game = {};
     host_ = std::make_unique<RecordingHost>(*this, seed);
     listenToEngine();
@@ -88,10 +89,34 @@ void Player::openLevel(int level_number) {
     waitFor<LevelFrame>(2);
 }
 
-void Player::touchDown(Vec2 point, int finger) { host_->fingers().down(nameOf(finger), point); }
-void Player::touchMove(Vec2 point, int finger) { host_->fingers().move(nameOf(finger), point); }
-void Player::touchUp(int finger) { host_->fingers().up(nameOf(finger)); }
-void Player::touchCancel(int finger) { host_->fingers().cancel(nameOf(finger)); }
+void Player::record(std::optional<Vec2> lift, const std::function<void()>& press) {
+    const bool unheard = engine::scenes().isChanging() || engine::Engine::current().isPaused();
+    const std::size_t before = sounds.size();
+    press();
+    presses.push_back({lift, unheard, {sounds.begin() + static_cast<std::ptrdiff_t>(before), sounds.end()}});
+}
+
+void Player::touchDown(Vec2 point, int finger) {
+    fingers_[finger] = point;
+    host_->fingers().down(nameOf(finger), point);
+}
+
+void Player::touchMove(Vec2 point, int finger) {
+    if (fingers_.contains(finger)) fingers_[finger] = point;
+    host_->fingers().move(nameOf(finger), point);
+}
+
+void Player::touchUp(int finger) {
+    const auto lift = [&] { host_->fingers().up(nameOf(finger)); };
+    const auto lifted = fingers_.extract(finger);
+    if (lifted) record(lifted.mapped(), lift);
+    else lift();
+}
+
+void Player::touchCancel(int finger) {
+    fingers_.erase(finger);
+    host_->fingers().cancel(nameOf(finger));
+}
 
 void Player::tap(Vec2 point) {
     constexpr int kTappingFinger = -1;  // leaves any finger that is being held alone
@@ -114,7 +139,9 @@ void Player::drag(Vec2 from, Vec2 to, int moves) {
     touchUp();
 }
 
-void Player::pressBack() { engine::input().keyReleased(Key::Back); }
+void Player::pressBack() {
+    record(std::nullopt, [] { engine::input().keyReleased(Key::Back); });
+}
 
 std::vector<Character*> Player::mice() const {
     std::vector<Character*> found = all<Character>();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "Classes/app/CompleteScreen.h"
 #include "Classes/character/Character.h"
 #include "Classes/frame/LevelFrame.h"
@@ -57,6 +60,17 @@ public:
     /// The mice whose bodies show.
     std::vector<Character*> mice() const;
 
+    /// A finger that came up, or the back key, and the effects that the game started at once in answer.
+    struct Press {
+        /// Where the finger was; nothing for the back key.
+        std::optional<Vec2> lift;
+        /// The game was changing scenes or in the background, and so took no notice.
+        bool unheard;
+        std::vector<std::string> heard;
+    };
+    /// Every press so far, whether the game took it or not.
+    std::vector<Press> presses;
+
     desktop::LinuxHost& host() { return *host_; }
     /// What the game has asked of its host: "method", or "method argument".
     std::vector<std::string> hostCalls;
@@ -68,6 +82,11 @@ private:
     class RecordingHost;
     static void require(bool holds, const std::string& otherwise);
 
+    /// Sends `press` to the game, and keeps it with what it started.
+    void record(std::optional<Vec2> lift, const std::function<void()>& press);
+
     std::unique_ptr<desktop::LinuxHost> host_;
+    /// Where each finger that is down was last.
+    std::map<int, Vec2> fingers_;
     std::set<std::string> missedEarlier_;
 };

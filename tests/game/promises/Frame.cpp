@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <span>
 
+#include "Classes/app/LevelScreen.h"
+#include "Classes/app/PauseScreen.h"
 #include "engine/audio/Decoder.h"
 #include "tests/game/Promises.h"
 
@@ -25,6 +28,124 @@ std::chrono::milliseconds jingleLength() {
 std::filesystem::file_time_type lastPause(const Player& player) {
     std::error_code none;
     return std::filesystem::last_write_time(player.data.path() / "Image_Save.png", none);
+}
+
+// The ways out
+
+/// Where a way out leads: on with the run, to a fresh run of its level, or to the strip.
+enum class Goal { sameRun, freshRun, strip };
+
+struct WayOut {
+    /// A button's picture, or the back key.
+    std::string press;
+    Goal goal;
+};
+
+struct LeavingButton {
+    const char* picture;
+    Goal goal;
+};
+constexpr std::array kOffThePauseScreen{LeavingButton{"pause_PLay.png", Goal::sameRun},
+                                        LeavingButton{"pause_Replay.png", Goal::freshRun},
+                                        LeavingButton{"pause_Menu.png", Goal::strip}};
+/// Off the level-complete popup and the win layers.
+constexpr std::array kOffTheLevel{LeavingButton{"pause_Replay.png", Goal::freshRun},
+                                  LeavingButton{"pause_Menu.png", Goal::strip}};
+/// Each of them clicks as it is pressed.
+constexpr std::array kClicks{"more button.mp3", "play button.mp3"};
+
+std::string textOf(std::optional<Goal> goal) {
+    if (!goal) return "another screen";
+    switch (*goal) {
+        case Goal::sameRun: return "the same run";
+        case Goal::freshRun: return "a fresh run";
+        case Goal::strip: return "the strip";
+    }
+    return {};
+}
+
+Rect onScreen(const Node* node) {
+    const Vec2 one = node->toScreen({0, 0});
+    const Vec2 other = node->toScreen({node->size().width, node->size().height});
+    return {std::min(one.x, other.x), std::min(one.y, other.y), std::max(one.x, other.x),
+            std::max(one.y, other.y)};
+}
+
+/// The ways out that the screen offers as it is: its buttons where they show, and the back key.
+struct Offer {
+    std::weak_ptr<Node> scene;
+    /// For a message.
+    std::string screen;
+    std::vector<std::pair<Rect, WayOut>> buttons;
+    std::optional<Goal> back;
+
+    Offer() = default;
+    explicit Offer(const Player& player) : scene(engine::scenes().running()->weak_from_this()) {
+        const Layer* paused = player.find<PauseScreen>();
+        const Layer* layer = paused ? paused : player.find<LevelFrame>();
+        // No press is heard while the game is in the background.
+        if (!layer || engine::Engine::current().isPaused()) return;
+        screen = paused                                      ? "the pause screen"
+                 : player.isComplete()                       ? "the level-complete popup"
+                 : !player.shown("pause_Replay.png").empty() ? "a win layer"
+                                                             : "the level";
+        for (const auto& [picture, goal] :
+             paused ? std::span<const LeavingButton>(kOffThePauseScreen) : kOffTheLevel) {
+            for (const Sprite* button : player.shown(picture)) {
+                buttons.emplace_back(onScreen(button), WayOut{picture, goal});
+            }
+        }
+        if (layer->isLive()) back = paused ? Goal::sameRun : Goal::strip;
+    }
+
+    /// The way out that `press` took, if any. A button is only taken when its click is heard.
+    std::optional<WayOut> takenBy(const Player::Press& press) const {
+        if (press.unheard) return {};
+        if (!press.lift) return back ? std::optional(WayOut{"the back key", *back}) : std::nullopt;
+        const bool clicked = std::ranges::any_of(
+            press.heard, [](const std::string& sound) { return std::ranges::count(kClicks, sound) > 0; });
+        for (const auto& [area, way] : buttons) {
+            if (clicked && area.contains(*press.lift)) return way;
+        }
+        return {};
+    }
+};
+
+/// Follows one run from its level, over its pause screen, to the scene after it. The presses since the last
+/// look are judged by what the screen offered then: between two looks the mash presses once at most, and a
+/// press during a scene change is not heard.
+Watch firstWayOutIsTaken() {
+    struct Choice {
+        WayOut way;
+        /// The scene that it was chosen on, and what showed there.
+        std::weak_ptr<Node> on;
+        std::string screen;
+    };
+    return [from = kFromNow, run = std::weak_ptr<Node>(), level_number = 0, offer = Offer(),
+            chosen = std::optional<Choice>()](Player& player) mutable -> Verdict {
+        if (from == kFromNow) {
+            LevelFrame& level = player.level();
+            run = level.weak_from_this(), level_number = level.config.level_number;
+            from = player.presses.size();
+        }
+        for (; from < player.presses.size(); ++from) {
+            const std::optional<WayOut> way = offer.takenBy(player.presses[from]);
+            if (way && !chosen) chosen = Choice{*way, offer.scene, offer.screen};
+        }
+        offer = Offer(player);
+        if (!chosen || chosen->on.lock() == offer.scene.lock()) return kNotJudged;
+
+        std::optional<Goal> came;
+        if (player.find<LevelScreen>()) came = Goal::strip;
+        if (const LevelFrame* level = player.find<LevelFrame>()) {
+            if (level == run.lock().get()) came = Goal::sameRun;
+            else if (level->config.level_number == level_number) came = Goal::freshRun;
+        }
+        const Choice choice = *std::exchange(chosen, std::nullopt);  // play may go on, to the next way out
+        if (came == choice.way.goal) return kHeld;
+        return choice.way.press + " was chosen first on " + choice.screen + ", for " +
+               textOf(choice.way.goal) + ", and " + textOf(came) + " came";
+    };
 }
 
 const bool added = addPromises({
@@ -97,6 +218,9 @@ const bool added = addPromises({
                     " ms after the popup came";
          };
      }},
+    {kEveryLevel,
+     "the first way out that is chosen, of a level, its pause screen, popup or win layer, is the one taken",
+     firstWayOutIsTaken, true},
     {kScoredLevels, "the score that the level-complete popup shows stays",
      [] {
          return [shown = std::optional<int>()](Player& player) mutable -> Verdict {

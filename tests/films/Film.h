@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/Player.h"
+
+/// A short scripted play of the whole game, recorded as plain text, one fact a line, in the order they
+/// happen:
+///
+///     12.350 scene Lv_3_Paint_the_Mouse       the scene that runs now, by the class of its layer
+///     12.350 + #41 Sprite "Mouse_Eye.png"     a node starts to show; #41 names it from here on
+///     12.350 ~ #41 Sprite "Mouse_Blink.png"   its picture or text changed
+///     12.350 - #41 Sprite "Mouse_Blink.png"   it shows no more, or is gone
+///     12.350 sound "splash on ratty.mp3"      an effect starts, "looped" where it plays until stopped;
+///     "stop"
+///                                              names one that the game stops, or all
+///     12.350 music "BGM.mp3"                   and the music, and the volumes
+///     12.500 #41 512,300 20x20 over #40       a look, every quarter second, at each node that shows: the
+///     middle
+///                                              and size of its box on the screen in whole points, its tint
+///                                              and opacity where they are not plain, and the node drawn just
+///                                              under it. A node whose look is what it was at the last look
+///                                              is left out.
+///     12.517 > tap the pink mouse              what the script does next
+///
+/// Times are seconds of game time since the film started rolling.
+class Film : public Player {
+public:
+    Film();
+    ~Film();
+
+    /// Starts the record; everything before is set-up that the record leaves out.
+    void roll();
+    /// Writes what the script does next into the record, so that a difference reads in its place.
+    void say(const std::string& what);
+    /// A small screenshot, kept beside the record and compared with a tolerance.
+    void photo(const std::string& name);
+
+    const std::vector<std::string>& record() const { return lines_; }
+    struct Photo {
+        std::string name;
+        engine::Image image;
+    };
+    const std::vector<Photo>& photos() const { return photos_; }
+
+    /// Called with the index of each new line as it is written; a film that is compared as it plays uses this
+    /// to take a screenshot at the moment it first differs.
+    std::function<void(std::size_t)> onLine;
+
+private:
+    struct Seen;
+
+    void look(bool wholeLook);
+    void write(const std::string& fact);
+    void listen();
+    std::string now() const;
+
+    bool rolling_ = false;
+    long steps_ = 0;
+    int nextName_ = 1;
+    std::map<const Node*, Seen> seen_;
+    const Scene* scene_ = nullptr;
+    std::string sceneName_;
+    const engine::Audio* listeningTo_ = nullptr;
+    std::string music_;
+    std::optional<std::pair<float, float>> volumes_;
+    std::vector<std::string> lines_;
+    std::vector<Photo> photos_;
+};
+
+/// A film: its name, which names its golden files too, and its script.
+struct Reel {
+    const char* name;
+    void (*script)(Film&);
+};
+
+inline void PrintTo(const Reel& reel, std::ostream* out) { *out << reel.name; }
