@@ -45,7 +45,8 @@ protected:
 
     /// A Replay that switches at once, or cross-fades for `cross_fade` seconds.
     void pressReplay(double cross_fade = 0) {
-        const double before = brightness();
+        // A picture of the screen costs more than many steps, so it is taken only to be compared.
+        const double before = cross_fade > 0 ? brightness() : 0;
         press("pause_Replay.png");
         if (cross_fade > 0) {
             wait(cross_fade / 2);
