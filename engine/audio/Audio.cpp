@@ -62,11 +62,15 @@ EffectId Audio::playEffect(const std::string& file, bool loop) {
 
 void Audio::stopEffect(EffectId id) {
     for (int voice = kMusicVoice + 1; voice < kVoices; ++voice) {
-        if (id != 0 && voices_[voice].id == id) Mix_HaltChannel(voice);
+        if (id != 0 && voices_[voice].id == id) {
+            if (onStop) onStop(voices_[voice].file);
+            Mix_HaltChannel(voice);
+        }
     }
 }
 
 void Audio::stopAllEffects() {
+    if (onStop) onStop("all");
     for (int voice = kMusicVoice + 1; hasDevice_ && voice < kVoices; ++voice) Mix_HaltChannel(voice);
 }
 

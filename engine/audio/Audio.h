@@ -42,6 +42,8 @@ public:
 
     /// Told the file of every effect that is started.
     std::function<void(const std::string&)> onEffect;
+    /// Told "all" when every effect is stopped, and the file of a single effect that is stopped.
+    std::function<void(const std::string&)> onStop;
 
 private:
     static constexpr int kVoices = 24;
