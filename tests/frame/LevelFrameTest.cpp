@@ -1,9 +1,8 @@
-#include <chrono>
-
 #include "Classes/app/HomeScreen.h"
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/PauseScreen.h"
 #include "Classes/app/Saved.h"
+#include "engine/audio/Decoder.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -111,18 +110,17 @@ TEST_P(InALevel, TimeIsUpAfter21SecondsAndThePopupBlocksTheWholeScreen) {
 /// Time-up with something of the level still on its way: the jingle plays on.
 class TheJingle : public GameTest {
 protected:
-    /// From the moment the popup comes, for as long as the jingle lasts.
+    static constexpr const char* kJingle = "Level complete.mp3";
+
+    /// From the moment the popup comes, and for as long as the jingle lasts, nothing stops it.
     void expectHeardWhole() {
         ASSERT_TRUE(waitUntil([&] { return isComplete(); }));
-        const auto since = std::chrono::steady_clock::now();
-        for (int look = 0; look < 60; ++look) {
-            step(3);
-            // The sound plays in real time, and a slow machine may take longer than that for the steps.
-            if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(3000)) break;
-            ASSERT_THAT(engine::audio().playingEffects(), testing::Contains("Level complete.mp3"))
-                << look * 3 << " steps after the popup";
-        }
-        EXPECT_EQ(timesPlayed("Level complete.mp3"), 1);
+        ASSERT_THAT(engine::audio().playingEffects(), testing::Contains(kJingle));
+        cutShort.clear();
+        const engine::Samples jingle = engine::decodeSound(packFolder() / "Kiv" / kJingle);
+        wait(static_cast<double>(jingle.size()) / engine::kSoundChannels / engine::kSampleRate);
+        EXPECT_THAT(cutShort, testing::Not(testing::Contains(kJingle)));
+        EXPECT_EQ(timesPlayed(kJingle), 1);
     }
 };
 

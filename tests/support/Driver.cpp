@@ -19,7 +19,15 @@ Driver::Driver() : stepper([] { engine::Engine::current().step(); }) {
 Driver::~Driver() { engine::redirectLog({}); }
 
 void Driver::listenToEngine() {
-    engine::audio().onEffect = [this](const std::string& file) { sounds.push_back(file); };
+    engine::Audio& audio = engine::audio();
+    audio.onEffect = [this](const std::string& file) { sounds.push_back(file); };
+    // Only what the sound card still plays is cut: on a slow machine an effect may have ended in real time
+    // long before the game time that a test has stepped, and stopping it then takes nothing away.
+    audio.onStop = [this, &audio](const std::string& stopped) {
+        for (const std::string& playing : audio.playingEffects()) {
+            if (stopped == "all" || stopped == playing) cutShort.push_back(playing);
+        }
+    };
 }
 
 void Driver::step(int steps) {

@@ -51,6 +51,8 @@ public:
     /// Every effect that has been started, in order. Clear it at will.
     std::vector<std::string> sounds;
     int timesPlayed(const std::string& file) const;
+    /// Every effect that the game stopped while it was still playing, in order. Clear it at will.
+    std::vector<std::string> cutShort;
     std::vector<std::string> logLines;
     /// The writable folder.
     TempFolder data;
