@@ -25,8 +25,6 @@ protected:
     Character* mouse = nullptr;
 };
 
-MATCHER_P2(IsNear, x, y, "") { return (arg - Vec2(x, y)).length() < 0.01f; }
-
 TEST_F(Puppet, ItsTagChoosesItsHeadgear) {
     for (auto [tag, caps, helmets] :
          {std::tuple{-111, 0u, 0u}, {19999, 0, 0}, {20000, 1, 0}, {29999, 1, 0}, {30000, 0, 1}}) {

@@ -232,9 +232,9 @@ TEST_F(Frame, ThePanelHoldsWhatTheLevelHas) {
 }
 
 TEST_F(Frame, ThePanelStandsInTheTopCornersAboveTheLevel) {
-    // On screen, after the squeeze to 0.8 about x 512 of points moved out by the edge margin of 127.6.
+    // On screen, after the squeeze to 0.8 about x 512 of points moved out by the edge margin.
     const auto onScreen = [](float x) { return 512 + (x - 512) * 0.8f; };
-    const float edge = 127.6f;
+    const float edge = kEdgeMargin;
     for (auto [row, panel_z, digits_z, buttons_z] :
          {std::tuple{5, 20, 23, 30}, {11, 20, 23, 30}, {15, 5, 5, 30}, {16, 0, 0, 20}, {18, 0, 0, 20}}) {
         SCOPED_TRACE(row);

@@ -27,11 +27,6 @@ protected:
                                    [&](const Node* mouth) { return isPartOf(mouth, mouseOf(colour)); });
     }
     bool looksSad(int colour) const { return wears(colour, "mouse_lip_sad1.png"); }
-    /// Both must be in the running scene.
-    bool isDrawnOver(const Node* upper, const Node* lower) const {
-        const std::vector<Node*> order = all<Node>();
-        return std::ranges::find(order, upper) > std::ranges::find(order, lower);
-    }
     /// The result stands risen at (512, `top`), over the whole of the win layer's `cover`.
     void expectAnnounced(const std::string& result, float top, const std::string& cover) const {
         const std::vector<Label*> labels = all<Label>();

@@ -69,15 +69,31 @@ bool Driver::isPartOf(const Node* part, const Node* whole) {
     return false;
 }
 
-bool Driver::isShown(const Node* node) {
+bool Driver::isDrawnOver(const Node* upper, const Node* lower) const {
+    const std::vector<Node*> order = nodes();
+    const auto above = std::ranges::find(order, upper);
+    const auto below = std::ranges::find(order, lower);
+    return above != order.end() && below != order.end() && above > below;
+}
+
+bool Driver::isVisibleThroughout(const Node* node) {
     for (const Node* link = node; link; link = link->parent()) {
         if (!link->isVisible()) return false;
     }
+    return true;
+}
+
+Rect Driver::boxOnScreen(const Node* node) {
     const Vec2 origin = node->toScreen({0, 0});
     const engine::Transform toScreen{node->toScreen({1, 0}) - origin, node->toScreen({0, 1}) - origin,
                                      origin};
-    const Rect box = toScreen.apply(Rect::of(node->size()));
-    return node->opacity() > 0 && box.width() > 0 && box.intersects(Rect::of(engine::designSize()));
+    return toScreen.apply(Rect::of(node->size()));
+}
+
+bool Driver::isShown(const Node* node) {
+    if (!isVisibleThroughout(node) || node->opacity() <= 0) return false;
+    const Rect box = boxOnScreen(node);
+    return box.width() > 0 && box.intersects(Rect::of(engine::designSize()));
 }
 
 int Driver::timesPlayed(const std::string& file) const {

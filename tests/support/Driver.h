@@ -40,10 +40,16 @@ public:
     std::vector<Sprite*> shown(const std::string& file) const;
     bool showsText(const std::string& text) const;
     static bool isShown(const Node* node);
+    /// Whether it and every node that it stands under are visible, wherever they stand.
+    static bool isVisibleThroughout(const Node* node);
     /// Whether `part` is `whole` or stands somewhere under it.
     static bool isPartOf(const Node* part, const Node* whole);
+    /// False unless both are in the running scene.
+    bool isDrawnOver(const Node* upper, const Node* lower) const;
     /// On the screen.
     static Vec2 centreOf(const Node* node) { return node->toScreen(node->size().centre()); }
+    /// The box that its picture or text covers on the screen.
+    static Rect boxOnScreen(const Node* node);
 
     engine::Image screenshot() { return engine::Engine::current().screenshot(); }
     void saveScreenshot(const std::filesystem::path& file) { screenshot().savePng(file); }
