@@ -6,8 +6,12 @@
 
 namespace {
 
-void collect(Node& node, std::vector<Node*>& found) {
-    node.inDrawingOrder([&](Node& child) { collect(child, found); }, [&] { found.push_back(&node); });
+/// True once `visit` has seen enough.
+bool visitFrom(Node& node, const std::function<bool(Node&)>& visit) {
+    bool enough = false;
+    node.inDrawingOrder([&](Node& child) { enough = enough || visitFrom(child, visit); },
+                        [&] { enough = enough || visit(node); });
+    return enough;
 }
 
 }  // namespace
@@ -39,10 +43,8 @@ bool Driver::waitUntil(const std::function<bool()>& done, double seconds) {
     return done();
 }
 
-std::vector<Node*> Driver::nodes() const {
-    std::vector<Node*> found;
-    if (Scene* scene = engine::scenes().running()) collect(*scene, found);
-    return found;
+void Driver::visitNodes(const std::function<bool(Node&)>& visit) const {
+    if (Scene* scene = engine::scenes().running()) visitFrom(*scene, visit);
 }
 
 std::vector<Sprite*> Driver::sprites(const std::string& file) const {
@@ -70,7 +72,7 @@ bool Driver::isPartOf(const Node* part, const Node* whole) {
 }
 
 bool Driver::isDrawnOver(const Node* upper, const Node* lower) const {
-    const std::vector<Node*> order = nodes();
+    const std::vector<Node*> order = all<Node>();
     const auto above = std::ranges::find(order, upper);
     const auto below = std::ranges::find(order, lower);
     return above != order.end() && below != order.end() && above > below;

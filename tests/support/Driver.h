@@ -23,16 +23,18 @@ public:
     template <class T>
     std::vector<T*> all() const {
         std::vector<T*> found;
-        for (Node* node : nodes()) {
-            if (T* match = dynamic_cast<T*>(node)) found.push_back(match);
-        }
+        visitNodes([&](Node& node) {
+            if (T* match = dynamic_cast<T*>(&node)) found.push_back(match);
+            return false;
+        });
         return found;
     }
     /// The first of them, or null.
     template <class T>
     T* find() const {
-        const std::vector<T*> found = all<T>();
-        return found.empty() ? nullptr : found.front();
+        T* found = nullptr;
+        visitNodes([&](Node& node) { return (found = dynamic_cast<T*>(&node)) != nullptr; });
+        return found;
     }
     /// The sprites and buttons whose picture's name starts with `file`, whether they show or not.
     std::vector<Sprite*> sprites(const std::string& file) const;
@@ -71,5 +73,7 @@ protected:
     void listenToEngine();
 
 private:
-    std::vector<Node*> nodes() const;
+    /// Each node of the running scene in drawing order, until `visit` says that it has seen enough. The mash
+    /// looks for the level after every event, and the level is among the first nodes.
+    void visitNodes(const std::function<bool(Node&)>& visit) const;
 };
