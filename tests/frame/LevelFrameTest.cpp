@@ -128,7 +128,7 @@ TEST_F(TheJingle, PlaysOnOverSweetsStillInFlight) {
     // Sweets are thrown every 1.7 to 2 seconds, a time that each seed draws anew.
     for (const std::uint32_t seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(seed);
-        start(seed);
+        launch(seed);
         sounds.clear();
         openLevel(13);
         press("L13_Left.png");
