@@ -368,27 +368,37 @@ protected:
     }
 };
 
-TEST(Grades, AScoreEarnsEveryThresholdThatItReaches) {
-    const std::vector<std::array<int, 3>> cases{{1, 29, 0},  {1, 30, 1},   {1, 149, 4}, {1, 150, 5},
-                                                {1, 999, 5}, {4, 399, 4},  {5, 75, 4},  {5, 80, 5},
-                                                {17, 35, 2}, {11, 999, 0}, {0, 999, 0}};
-    for (const auto& [level, score, grade] : cases) EXPECT_EQ(gradeOf(level, score), grade) << level;
-}
-
-TEST(Grades, EveryScoredLevelHasItsOwnFiveThresholds) {
-    const std::map<int, std::array<int, 5>> thresholds{
-        {1, {30, 60, 90, 120, 150}},    {2, {50, 100, 150, 200, 250}},   {3, {50, 100, 200, 250, 350}},
-        {4, {100, 150, 220, 300, 400}}, {5, {20, 30, 50, 75, 80}},       {6, {20, 30, 40, 60, 80}},
-        {7, {50, 100, 200, 300, 400}},  {8, {20, 40, 60, 100, 150}},     {9, {20, 40, 60, 100, 150}},
-        {10, {20, 40, 60, 80, 100}},    {12, {50, 100, 200, 300, 400}},  {13, {10, 20, 40, 60, 80}},
-        {14, {20, 30, 40, 60, 80}},     {15, {100, 200, 300, 400, 500}}, {17, {20, 35, 75, 100, 125}},
+TEST(Grades, AScoreEarnsEveryThresholdOfItsLevelThatItReaches) {
+    // The levels for two players, and a number that is no level, have none.
+    const std::map<int, std::vector<int>> thresholds{
+        {0, {}},
+        {1, {30, 60, 90, 120, 150}},
+        {2, {50, 100, 150, 200, 250}},
+        {3, {50, 100, 200, 250, 350}},
+        {4, {100, 150, 220, 300, 400}},
+        {5, {20, 30, 50, 75, 80}},
+        {6, {20, 30, 40, 60, 80}},
+        {7, {50, 100, 200, 300, 400}},
+        {8, {20, 40, 60, 100, 150}},
+        {9, {20, 40, 60, 100, 150}},
+        {10, {20, 40, 60, 80, 100}},
+        {11, {}},
+        {12, {50, 100, 200, 300, 400}},
+        {13, {10, 20, 40, 60, 80}},
+        {14, {20, 30, 40, 60, 80}},
+        {15, {100, 200, 300, 400, 500}},
+        {16, {}},
+        {17, {20, 35, 75, 100, 125}},
+        {18, {}},
     };
     for (const auto& [level, row] : thresholds) {
-        for (int cheeses = 1; cheeses <= 5; ++cheeses) {
+        SCOPED_TRACE(level);
+        for (int cheeses = 1; cheeses <= static_cast<int>(row.size()); ++cheeses) {
             const int threshold = row[cheeses - 1];
-            EXPECT_EQ(gradeOf(level, threshold - 1), cheeses - 1) << "level " << level << ", " << threshold;
-            EXPECT_EQ(gradeOf(level, threshold), cheeses) << "level " << level << ", " << threshold;
+            EXPECT_EQ(gradeOf(level, threshold - 1), cheeses - 1) << threshold;
+            EXPECT_EQ(gradeOf(level, threshold), cheeses) << threshold;
         }
+        EXPECT_EQ(gradeOf(level, 999), static_cast<int>(row.size())) << "far above the last threshold";
     }
 }
 

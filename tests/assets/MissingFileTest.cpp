@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/app/LevelTable.h"
+#include "Classes/app/PauseScreen.h"
 #include "tests/support/Player.h"
 
 namespace {
@@ -29,6 +30,20 @@ protected:
         }
     }
 
+    /// Its help button still brings the hint, in picture or in words, and a tap on the hint takes it away.
+    void expectTheLevelAnswers() {
+        // The taps can have paused it, and the next run must not start paused.
+        if (find<PauseScreen>()) pressBack();
+        ASSERT_TRUE(waitUntil([&] { return find<LevelFrame>() && !engine::scenes().isChanging(); }, 1));
+        const auto showsHint = [&] { return !shown("Hint_").empty() || showsText(level().config.hint_text); };
+        tap(level().help_item);
+        wait(0.3);
+        EXPECT_TRUE(showsHint()) << "no hint came";
+        tap(kCentre);
+        wait(0.3);
+        EXPECT_FALSE(showsHint()) << "the hint stayed";
+    }
+
     TempFolder kiv;
 };
 
@@ -48,9 +63,12 @@ TEST_F(PackWithout, ItsPicturesOrAllElseLeavesEveryLevelPlayable) {
     for (const bool keeps_pictures : {false, true}) {
         start([&](const std::string& name) { return name.ends_with(".png") != keeps_pictures; });
         for (int level_number = 1; level_number <= kLevelCount; ++level_number) {
+            SCOPED_TRACE(std::to_string(level_number) +
+                         (keeps_pictures ? " without the rest" : " without pictures"));
             openLevel(level_number);
             play();
-            EXPECT_EQ(game.Current_Level, level_number) << keeps_pictures;
+            EXPECT_EQ(game.Current_Level, level_number);
+            expectTheLevelAnswers();
         }
     }
 }

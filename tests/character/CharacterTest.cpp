@@ -6,12 +6,16 @@ namespace {
 /// One mouse alone in a scene, at half size, as a level of that number would build it.
 class Puppet : public GameTest {
 protected:
+    /// One launch serves all the mice of a test: each one takes the place of the last.
     void build(int level_number, int tag = 0, int colour = kGray) {
-        start();
+        const bool first = !mouse;
+        if (first) start();
         game.Current_Level = level_number;
+        game.Current_Level_Score = 0;
         auto scene = std::make_shared<Scene>();
         mouse = Character::addTo(scene.get(), 0, kCentre - Character::body_offset, tag, colour, {0.5f, 0.5f});
-        KivNavigation::pushView(scene);
+        if (first) KivNavigation::pushView(scene);
+        else engine::scenes().replace(scene);
         step();
     }
 
@@ -24,8 +28,6 @@ protected:
 
     Character* mouse = nullptr;
 };
-
-MATCHER_P2(IsNear, x, y, "") { return (arg - Vec2(x, y)).length() < 0.01f; }
 
 TEST_F(Puppet, ItsTagChoosesItsHeadgear) {
     for (auto [tag, caps, helmets] :

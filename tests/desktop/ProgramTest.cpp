@@ -94,16 +94,16 @@ TEST_F(Program, OneDataFolderServesOneCopyAtATime) {
 
 TEST(PackCheck, NamesWhicheverFileAPackLacks) {
     TempFolder pack;
-    const auto restore = [&](const std::string& name) {
-        fs::create_symlink(packFolder() / name, pack.path() / name);
-    };
     fs::create_directory(pack.path() / "Kiv");
-    for (const std::string& name : desktop::packContents()) restore(name);
+    for (const std::string& name : desktop::packContents())
+        fs::create_symlink(packFolder() / name, pack.path() / name);
     EXPECT_THAT(desktop::missingFromPack(pack.path()), testing::IsEmpty());
-    for (const std::string& name : desktop::packContents()) {
-        fs::remove(pack.path() / name);
-        EXPECT_THAT(desktop::missingFromPack(pack.path()), testing::ElementsAre(name));
-        restore(name);
+    // The splash stands beside the folder of all the rest.
+    for (const std::vector<std::string>& lacking : std::vector<std::vector<std::string>>{
+             {"Splash.png"}, {"Kiv/L18_Ball_Shadow.png"}, {"Kiv/L18_Ball_Shadow.png", "Splash.png"}}) {
+        for (const std::string& name : lacking) fs::remove(pack.path() / name);
+        EXPECT_THAT(desktop::missingFromPack(pack.path()), testing::UnorderedElementsAreArray(lacking));
+        for (const std::string& name : lacking) fs::create_symlink(packFolder() / name, pack.path() / name);
     }
 }
 

@@ -55,7 +55,7 @@ std::string hex(Colour colour) {
 
 /// Where and how it shows, apart from what: the parts that a quarter-second look compares.
 std::string howIs(const Node& node) {
-    const Rect box = Driver::screenBox(&node);
+    const Rect box = Driver::boxOnScreen(&node);
     std::string how = std::to_string(std::lround((box.left + box.right) / 2)) + ',' +
                       std::to_string(std::lround((box.bottom + box.top) / 2)) + ' ' +
                       std::to_string(std::lround(box.width())) + 'x' +
@@ -138,15 +138,24 @@ void Film::write(const std::string& fact) {
     if (onLine) onLine(lines_.size() - 1);
 }
 
+/// What the film hangs on an engine's sound, beside what the driver hangs there; by its type the film knows
+/// an engine that it hears already.
+struct Film::Ear {
+    Film* film;
+    std::function<void(const std::string&, bool)> earlier;
+
+    void operator()(const std::string& file, bool loop) const {
+        if (earlier) earlier(file, loop);
+        film->write("sound " + inQuotes(file) + (loop ? " looped" : ""));
+    }
+};
+
 void Film::listen() {
     engine::Audio& audio = engine::audio();
-    if (audio.onStop) return;  // this engine is heard already
-    std::function<void(const std::string&, bool)> earlier = audio.onEffect;
-    audio.onEffect = [this, earlier](const std::string& file, bool loop) {
-        if (earlier) earlier(file, loop);
-        write("sound " + inQuotes(file) + (loop ? " looped" : ""));
-    };
-    audio.onStop = [this](const std::string& file) {
+    if (audio.onEffect.target<Ear>()) return;
+    audio.onEffect = Ear{this, audio.onEffect};
+    audio.onStop = [this, earlier = audio.onStop](const std::string& file) {
+        if (earlier) earlier(file);
         write("stop " + (file == "all" ? file : inQuotes(file)));
     };
 }

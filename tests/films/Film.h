@@ -54,6 +54,7 @@ public:
 
 private:
     struct Seen;
+    struct Ear;
 
     void look(bool wholeLook);
     void write(const std::string& fact);
@@ -66,7 +67,6 @@ private:
     std::map<const Node*, Seen> seen_;
     const Scene* scene_ = nullptr;
     std::string sceneName_;
-    const engine::Audio* listeningTo_ = nullptr;
     std::string music_;
     std::optional<std::pair<float, float>> volumes_;
     std::vector<std::string> lines_;

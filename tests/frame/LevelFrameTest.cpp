@@ -1,9 +1,8 @@
-#include <chrono>
-
 #include "Classes/app/HomeScreen.h"
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/PauseScreen.h"
 #include "Classes/app/Saved.h"
+#include "engine/audio/Decoder.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -111,18 +110,17 @@ TEST_P(InALevel, TimeIsUpAfter21SecondsAndThePopupBlocksTheWholeScreen) {
 /// Time-up with something of the level still on its way: the jingle plays on.
 class TheJingle : public GameTest {
 protected:
-    /// From the moment the popup comes, for as long as the jingle lasts.
+    static constexpr const char* kJingle = "Level complete.mp3";
+
+    /// From the moment the popup comes, and for as long as the jingle lasts, nothing stops it.
     void expectHeardWhole() {
         ASSERT_TRUE(waitUntil([&] { return isComplete(); }));
-        const auto since = std::chrono::steady_clock::now();
-        for (int look = 0; look < 60; ++look) {
-            step(3);
-            // The sound plays in real time, and a slow machine may take longer than that for the steps.
-            if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(3000)) break;
-            ASSERT_THAT(engine::audio().playingEffects(), testing::Contains("Level complete.mp3"))
-                << look * 3 << " steps after the popup";
-        }
-        EXPECT_EQ(timesPlayed("Level complete.mp3"), 1);
+        ASSERT_THAT(engine::audio().playingEffects(), testing::Contains(kJingle));
+        cutShort.clear();
+        const engine::Samples jingle = engine::decodeSound(packFolder() / "Kiv" / kJingle);
+        wait(static_cast<double>(jingle.size()) / engine::kSoundChannels / engine::kSampleRate);
+        EXPECT_THAT(cutShort, testing::Not(testing::Contains(kJingle)));
+        EXPECT_EQ(timesPlayed(kJingle), 1);
     }
 };
 
@@ -130,7 +128,7 @@ TEST_F(TheJingle, PlaysOnOverSweetsStillInFlight) {
     // Sweets are thrown every 1.7 to 2 seconds, a time that each seed draws anew.
     for (const std::uint32_t seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(seed);
-        start(seed);
+        launch(seed);
         sounds.clear();
         openLevel(13);
         press("L13_Left.png");
@@ -234,39 +232,52 @@ TEST_F(Frame, ThePanelHoldsWhatTheLevelHas) {
 }
 
 TEST_F(Frame, ThePanelStandsInTheTopCornersAboveTheLevel) {
-    // On screen, after the squeeze to 0.8 about x 512 of points moved out by the edge margin of 127.6.
+    // On screen, after the squeeze to 0.8 about x 512 of points moved out by the edge margin.
     const auto onScreen = [](float x) { return 512 + (x - 512) * 0.8f; };
-    const float edge = 127.6f;
-    for (auto [row, panel_z, digits_z, buttons_z] :
-         {std::tuple{5, 20, 23, 30}, {11, 20, 23, 30}, {15, 5, 5, 30}, {16, 0, 0, 20}, {18, 0, 0, 20}}) {
+    for (int row : {5, 11, 15, 16, 18}) {
         SCOPED_TRACE(row);
-        BareLevel& bare = open(row);
-        EXPECT_THAT(centreOf(bare.pause_item), IsNear(onScreen(965 + edge), 700));
-        EXPECT_THAT(centreOf(bare.help_item), IsNear(onScreen(865 + edge), 700));
-        EXPECT_EQ(bare.pause_menu->depth(), buttons_z);
-        EXPECT_EQ(bare.help_menu->depth(), buttons_z);
-        if (!bare.time_panel) continue;
-
-        EXPECT_THAT(centreOf(bare.time_panel), IsNear(onScreen(100 - edge), 700));
-        EXPECT_EQ(bare.time_panel->depth(), panel_z);
-        const Label* prefix = nullptr;
-        for (const Label* label : all<Label>()) prefix = label->text() == "00:" ? label : prefix;
-        ASSERT_TRUE(prefix);
-        // "00:" ends where the seconds begin, three points into them.
-        const Label* seconds = bare.time_label;
-        EXPECT_THAT(prefix->toScreen({prefix->size().width, prefix->size().height / 2}),
-                    IsNear(onScreen(107 - edge), 696));
-        EXPECT_THAT(seconds->toScreen({0, seconds->size().height / 2}), IsNear(onScreen(104 - edge), 696));
-        EXPECT_EQ(prefix->depth(), digits_z);
-        EXPECT_EQ(seconds->depth(), digits_z);
-        if (!bare.progress_bar) continue;
-
-        EXPECT_THAT(centreOf(bare.progress_bar), IsNear(onScreen(140 - edge), 640));
-        EXPECT_EQ(bare.progress_bar->depth(), 26);
-        const std::vector<Sprite*> back = sprites("mouse_Progress_Back.png");
-        ASSERT_EQ(back.size(), 1u);
-        EXPECT_THAT(centreOf(back[0]), IsNear(onScreen(140 - edge), 640));
-        EXPECT_EQ(back[0]->depth(), 25);
+        openLevel(row);
+        const LevelFrame& frame = level();
+        EXPECT_THAT(centreOf(frame.pause_item), IsNear(onScreen(965 + kEdgeMargin), 700));
+        EXPECT_THAT(centreOf(frame.help_item), IsNear(onScreen(865 + kEdgeMargin), 700));
+        std::vector<const Node*> panel{frame.pause_item, frame.help_item};
+        if (frame.time_panel) {
+            EXPECT_THAT(centreOf(frame.time_panel), IsNear(onScreen(100 - kEdgeMargin), 700));
+            const Label* prefix = nullptr;
+            for (const Label* label : all<Label>()) prefix = label->text() == "00:" ? label : prefix;
+            ASSERT_TRUE(prefix);
+            // "00:" ends where the seconds begin, three points into them.
+            const Label* seconds = frame.time_label;
+            EXPECT_THAT(prefix->toScreen({prefix->size().width, prefix->size().height / 2}),
+                        IsNear(onScreen(107 - kEdgeMargin), 696));
+            EXPECT_THAT(seconds->toScreen({0, seconds->size().height / 2}),
+                        IsNear(onScreen(104 - kEdgeMargin), 696));
+            EXPECT_TRUE(isDrawnOver(prefix, frame.time_panel));
+            EXPECT_TRUE(isDrawnOver(seconds, frame.time_panel));
+            panel.insert(panel.end(), {frame.time_panel, prefix, seconds});
+        }
+        if (frame.progress_bar) {
+            EXPECT_THAT(centreOf(frame.progress_bar), IsNear(onScreen(140 - kEdgeMargin), 640));
+            const std::vector<Sprite*> back = sprites("mouse_Progress_Back.png");
+            ASSERT_EQ(back.size(), 1u);
+            EXPECT_THAT(centreOf(back[0]), IsNear(onScreen(140 - kEdgeMargin), 640));
+            EXPECT_TRUE(isDrawnOver(frame.progress_bar, back[0]));
+            panel.insert(panel.end(), {frame.progress_bar, back[0]});
+        }
+        // Whatever picture or text of the level's own the panel covers, it covers from above.
+        std::vector<const Node*> level_parts;
+        for (const Sprite* sprite : all<Sprite>()) level_parts.push_back(sprite);
+        for (const Label* label : all<Label>()) level_parts.push_back(label);
+        std::erase_if(level_parts, [&](const Node* part) {
+            return std::ranges::find(panel, part) != panel.end() || !isShown(part);
+        });
+        for (const Node* part : panel) {
+            for (const Node* under : level_parts) {
+                if (!boxOnScreen(part).intersects(boxOnScreen(under))) continue;
+                const auto* picture = dynamic_cast<const Sprite*>(under);
+                EXPECT_TRUE(isDrawnOver(part, under)) << (picture ? picture->file() : "a label");
+            }
+        }
     }
 }
 
@@ -274,23 +285,23 @@ TEST_F(Frame, EveryRowPutsItsHintAndItsBonusWhereItBelongs) {
     struct Row {
         int row;
         float hint_y;
-        int bonus_z;
         float particle_y;
-        int particle_z;
+        /// Whether the burst is drawn over the bonus label, which it overlaps.
+        bool burst_over_label;
     };
     const std::vector<Row> rows{
-        {1, 475, 6, 625, 20},   {2, 475, 20, 625, 50},  {3, 475, 20, 625, 20},  {4, 475, 20, 625, 5},
-        {5, 475, 20, 625, 20},  {6, 480, 20, 625, 5},   {7, 475, 20, 625, 5},   {8, 475, 20, 625, 20},
-        {9, 475, 20, 625, 20},  {10, 475, 20, 625, 25}, {11, 475, 36, 650, 36}, {12, 475, 20, 625, 5},
-        {13, 475, 26, 625, 25}, {14, 475, 20, 625, 5},  {15, 475, 26, 625, 25}, {16, 475, 106, 625, 105},
-        {17, 475, 20, 625, 20}, {18, 475, 26, 625, 25},
+        {1, 475, 625, true},   {2, 475, 625, true},   {3, 475, 625, true},   {4, 475, 625, false},
+        {5, 475, 625, true},   {6, 480, 625, false},  {7, 475, 625, false},  {8, 475, 625, true},
+        {9, 475, 625, true},   {10, 475, 625, true},  {11, 475, 650, true},  {12, 475, 625, false},
+        {13, 475, 625, false}, {14, 475, 625, false}, {15, 475, 625, false}, {16, 475, 625, false},
+        {17, 475, 625, true},  {18, 475, 625, false},
     };
-    for (const auto& [row, hint_y, bonus_z, particle_y, particle_z] : rows) {
+    for (const auto& [row, hint_y, particle_y, burst_over_label] : rows) {
         SCOPED_TRACE(row);
         BareLevel& bare = open(row);
-        EXPECT_EQ(bare.bonus_label->depth(), bonus_z);
-        EXPECT_EQ(bare.bonus_particles->depth(), particle_z);
         EXPECT_THAT(bare.bonus_particles->position(), IsNear(512, particle_y));
+        EXPECT_EQ(isDrawnOver(bare.bonus_particles, bare.bonus_label), burst_over_label);
+        EXPECT_EQ(isDrawnOver(bare.bonus_label, bare.bonus_particles), !burst_over_label);
         tap(bare.help_item);
         wait(0.3);
         EXPECT_THAT(bare.hint_label->position(), IsNear(512, hint_y));

@@ -46,14 +46,6 @@ protected:
         drag(at(before), at(before + Vec2{0, 30}));
         return paddleOf(colour).y > before.y + 20;
     }
-    /// The count over the player's end of the table.
-    std::string scoreShownFor(int colour) const {
-        const Vec2 spot{colour == kRed ? kCentreLine - 60 : kCentreLine + 60, 725};
-        for (const Label* label : all<Label>()) {
-            if (label->position() == spot && isShown(label)) return label->text();
-        }
-        return "nothing";
-    }
     void resumeFromPause() {
         waitFor<PauseScreen>(1);
         pressBack();
@@ -69,7 +61,7 @@ TEST_F(AirHockey, EitherPlayerWinsWithThreeGoals) {
         sounds.clear();
         std::map<int, int> goals;
         const auto expectScores = [&] {
-            for (int colour : {kRed, kGray}) EXPECT_EQ(scoreShownFor(colour), std::to_string(goals[colour]));
+            EXPECT_EQ(hockeyScores(*this), (std::array{goals[kRed], goals[kGray]}));
         };
         expectScores();
         for (int scorer : {winner, loser, loser, winner}) {

@@ -1,6 +1,5 @@
 #include <map>
 
-#include "Classes/levels/TagRange.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -127,7 +126,7 @@ TEST_F(Asteroids, WavesGrowToTenAndGoOnWithTheScoreAt90) {
                         testing::AllOf(testing::Ge(std::max(1, 10 * ten)), testing::Le(10 * ten + 9)));
             ++ten;
             const auto spot =
-                std::ranges::find_if(kSpots, [rock](Vec2 spot) { return isAt(rock->position(), spot); });
+                std::ranges::find_if(kSpots, [rock](Vec2 spot) { return isNear(rock->position(), spot); });
             ASSERT_NE(spot, kSpots.end()) << rock->x() << ", " << rock->y();
             spots.insert(static_cast<int>(spot - kSpots.begin()));
         }

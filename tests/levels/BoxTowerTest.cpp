@@ -13,8 +13,7 @@ class BoxTower : public GameTest {
 protected:
     std::vector<Sprite*> boxesAt(float y) const {
         std::vector<Sprite*> found = sprites("L7_Box_");
-        std::erase_if(found,
-                      [y](const Sprite* box) { return !box->isVisible() || std::abs(box->y() - y) > 1; });
+        std::erase_if(found, [y](const Sprite* box) { return !box->isVisible() || !isNear(box->y(), y); });
         return found;
     }
     std::size_t swinging() const { return boxesAt(625).size(); }

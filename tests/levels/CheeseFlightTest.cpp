@@ -80,7 +80,7 @@ public:
             const auto fits = [&](const std::vector<Vec2>& shape) {
                 if (next_piece + shape.size() > cheese.size()) return false;
                 for (std::size_t j = 0; j < shape.size(); ++j) {
-                    if ((cheese[next_piece + j].at - (centre + shape[j])).length() > 0.01f) return false;
+                    if (!isNear(cheese[next_piece + j].at, centre + shape[j])) return false;
                 }
                 return true;
             };

@@ -12,8 +12,7 @@ class DiagonalClimb : public GameTest {
 protected:
     Vec2 feet() const { return find<Character>()->position() + Vec2{512, 250}; }
     bool hasAt(const std::string& file, Vec2 spot) const {
-        return std::ranges::any_of(sprites(file),
-                                   [&](auto* s) { return (s->position() - spot).length() < 1; });
+        return std::ranges::any_of(sprites(file), [&](auto* s) { return isNear(s->position(), spot); });
     }
     void push(float way) { tap(at({way == kLeft ? 22.f : 1002.f, 150})); }
     void jump(float way) {
@@ -22,8 +21,7 @@ protected:
     }
     /// A watch that shows on the row whose stands stand at that height.
     bool watchOnRow(float y) const {
-        return std::ranges::any_of(shown(kWatch),
-                                   [y](auto* watch) { return std::abs(watch->y() - y - 40) < 1; });
+        return std::ranges::any_of(shown(kWatch), [y](auto* watch) { return isNear(watch->y(), y + 40); });
     }
     /// Onto a whole stand, the left one by choice; failing that, through a broken one and back. Where the row
     /// ahead holds a watch, through a broken one by choice, for the way back to end on the watch. True if it

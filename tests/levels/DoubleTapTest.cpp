@@ -74,7 +74,7 @@ TEST_F(DoubleTap, IsPlayedFromTheStripToThePopup) {
     const Vec2 first = centreOf(miceOf(kViolet).at(0)->mouse_body);
     popAll(kViolet);
     EXPECT_EQ(timesPlayed("ratty jumps left.mp3"), 1);
-    const auto isOnFirst = [&](const Sprite* burst) { return (centreOf(burst) - first).length() < 0.01f; };
+    const auto isOnFirst = [&](const Sprite* burst) { return isNear(centreOf(burst), first); };
     EXPECT_TRUE(std::ranges::any_of(shown("Lv1_Particles"), isOnFirst));
     EXPECT_EQ(game.Current_Level_Score, 0) << "only a whole stage scores";
     step(10);

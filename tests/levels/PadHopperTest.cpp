@@ -1,4 +1,3 @@
-#include "Classes/levels/TagRange.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -7,14 +6,14 @@ class PadHopper : public GameTest {
 protected:
     Sprite* padAt(float x) const {
         for (Sprite* sprite : all<Sprite>()) {
-            if (sprite->tag() > 10000 && sprite->tag() < 50000 && isAt(sprite->x(), x)) return sprite;
+            if (sprite->tag() > 10000 && sprite->tag() < 50000 && isNear(sprite->x(), x)) return sprite;
         }
         return nullptr;
     }
 
     bool pickupAt(float x) const {
         return std::ranges::any_of(sprites("Lv2_tIMR.png"), [x](const Sprite* pickup) {
-            return isAt(pickup->x(), x) && isAt(pickup->y(), 295);
+            return isNear(pickup->x(), x) && isNear(pickup->y(), 295);
         });
     }
 

@@ -37,12 +37,9 @@ protected:
     }
 
     /// The picture of the ball under the mouse's feet.
-    std::string ballUnder(const Character* mouse) const {
-        const Vec2 feet = mouse->bodyPointIn(&level()) - Vec2{2.5f, 85.5f};
-        for (const Sprite* ball : shown("L17_")) {
-            if (ball->depth() == 4 && (ball->position() - feet).length() < 1) return ball->file();
-        }
-        return "";
+    std::string standsOn(const Character* mouse) const {
+        const Sprite* ball = ballUnder(*this, mouse);
+        return ball ? ball->file() : "";
     }
 
     static std::string homeOf(const Character* mouse) {
@@ -56,10 +53,10 @@ protected:
         int taps = 0;
         for (; mice().at(0)->tag() == tag && taps < 10; ++taps) {
             std::set<std::string> taken;
-            for (const Character* mouse : mice()) taken.insert(ballUnder(mouse));
+            for (const Character* mouse : mice()) taken.insert(standsOn(mouse));
             const Character* next = nullptr;
             for (const Character* mouse : mice()) {
-                if (!taken.contains(homeOf(mouse)) || (!next && ballUnder(mouse) != homeOf(mouse)))
+                if (!taken.contains(homeOf(mouse)) || (!next && standsOn(mouse) != homeOf(mouse)))
                     next = mouse;
             }
             if (!next) break;
@@ -74,7 +71,7 @@ TEST_F(PlaceTheMice, IsPlayedFromTheStripToThePopup) {
     openFromStrip(17);
     EXPECT_EQ(shown("Hint_17.png").size(), 1u);
     closeHint();
-    EXPECT_EQ(ballUnder(mice().at(0)), "L17_None1.png");
+    EXPECT_EQ(standsOn(mice().at(0)), "L17_None1.png");
     solveStage();
     EXPECT_EQ(timesPlayed("bounce ratty bubble.mp3"), 1);
     EXPECT_EQ(mice().size(), 2u);
@@ -96,7 +93,7 @@ TEST_F(PlaceTheMice, AMouseJumpsToTheFreeBallAndBackEvenFromItsOwn) {
          {std::pair{green, "L17_None1.png"}, {red, "L17_Red1.png"}, {red, "L17_Green1.png"}}) {
         tap(mouse);
         step(2);
-        EXPECT_EQ(ballUnder(mouse), ball);
+        EXPECT_EQ(standsOn(mouse), ball);
     }
     EXPECT_EQ(game.Current_Level_Score, 1);
 }
@@ -108,7 +105,7 @@ TEST_F(PlaceTheMice, StagesFiveToTwelveGoRoundAndTheScoreStopsAt126) {
         EXPECT_EQ(level().progress_bar->percentage() == 100, played >= 41);
         EXPECT_THAT(balls(), testing::UnorderedElementsAreArray(kBalls.at(stage - 1)));
         EXPECT_EQ(mice().size(), stage == 1 ? 1u : stage < 5 ? 2u : stage < 11 ? 3u : 4u);
-        for (const Character* mouse : mice()) EXPECT_NE(ballUnder(mouse), homeOf(mouse));
+        for (const Character* mouse : mice()) EXPECT_NE(standsOn(mouse), homeOf(mouse));
         EXPECT_EQ(solveStage(), stage == 1 ? 1 : stage < 11 ? 3 : 5);
     }
     EXPECT_EQ(game.Current_Level_Score, 126);

@@ -27,11 +27,6 @@ protected:
                                    [&](const Node* mouth) { return isPartOf(mouth, mouseOf(colour)); });
     }
     bool looksSad(int colour) const { return wears(colour, "mouse_lip_sad1.png"); }
-    /// Both must be in the running scene.
-    bool isDrawnOver(const Node* upper, const Node* lower) const {
-        const std::vector<Node*> order = all<Node>();
-        return std::ranges::find(order, upper) > std::ranges::find(order, lower);
-    }
     /// The result stands risen at (512, `top`), over the whole of the win layer's `cover`.
     void expectAnnounced(const std::string& result, float top, const std::string& cover) const {
         const std::vector<Label*> labels = all<Label>();
@@ -45,7 +40,8 @@ protected:
 
     /// A Replay that switches at once, or cross-fades for `cross_fade` seconds.
     void pressReplay(double cross_fade = 0) {
-        const double before = brightness();
+        // A picture of the screen costs more than many steps, so it is taken only to be compared.
+        const double before = cross_fade > 0 ? brightness() : 0;
         press("pause_Replay.png");
         if (cross_fade > 0) {
             wait(cross_fade / 2);

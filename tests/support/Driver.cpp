@@ -6,8 +6,12 @@
 
 namespace {
 
-void collect(Node& node, std::vector<Node*>& found) {
-    node.inDrawingOrder([&](Node& child) { collect(child, found); }, [&] { found.push_back(&node); });
+/// True once `visit` has seen enough.
+bool visitFrom(Node& node, const std::function<bool(Node&)>& visit) {
+    bool enough = false;
+    node.inDrawingOrder([&](Node& child) { enough = enough || visitFrom(child, visit); },
+                        [&] { enough = enough || visit(node); });
+    return enough;
 }
 
 }  // namespace
@@ -19,7 +23,15 @@ Driver::Driver() : stepper([] { engine::Engine::current().step(); }) {
 Driver::~Driver() { engine::redirectLog({}); }
 
 void Driver::listenToEngine() {
-    engine::audio().onEffect = [this](const std::string& file, bool) { sounds.push_back(file); };
+    engine::Audio& audio = engine::audio();
+    audio.onEffect = [this](const std::string& file, bool) { sounds.push_back(file); };
+    // Only what the sound card still plays is cut: on a slow machine an effect may have ended in real time
+    // long before the game time that a test has stepped, and stopping it then takes nothing away.
+    audio.onStop = [this, &audio](const std::string& stopped) {
+        for (const std::string& playing : audio.playingEffects()) {
+            if (stopped == "all" || stopped == playing) cutShort.push_back(playing);
+        }
+    };
 }
 
 void Driver::step(int steps) {
@@ -31,10 +43,8 @@ bool Driver::waitUntil(const std::function<bool()>& done, double seconds) {
     return done();
 }
 
-std::vector<Node*> Driver::nodes() const {
-    std::vector<Node*> found;
-    if (Scene* scene = engine::scenes().running()) collect(*scene, found);
-    return found;
+void Driver::visitNodes(const std::function<bool(Node&)>& visit) const {
+    if (Scene* scene = engine::scenes().running()) visitFrom(*scene, visit);
 }
 
 std::vector<Sprite*> Driver::sprites(const std::string& file) const {
@@ -61,19 +71,31 @@ bool Driver::isPartOf(const Node* part, const Node* whole) {
     return false;
 }
 
-bool Driver::isShown(const Node* node) {
+bool Driver::isDrawnOver(const Node* upper, const Node* lower) const {
+    const std::vector<Node*> order = all<Node>();
+    const auto above = std::ranges::find(order, upper);
+    const auto below = std::ranges::find(order, lower);
+    return above != order.end() && below != order.end() && above > below;
+}
+
+bool Driver::isVisibleThroughout(const Node* node) {
     for (const Node* link = node; link; link = link->parent()) {
         if (!link->isVisible()) return false;
     }
-    const Rect box = screenBox(node);
-    return node->opacity() > 0 && box.width() > 0 && box.intersects(Rect::of(engine::designSize()));
+    return true;
 }
 
-Rect Driver::screenBox(const Node* node) {
+Rect Driver::boxOnScreen(const Node* node) {
     const Vec2 origin = node->toScreen({0, 0});
     const engine::Transform toScreen{node->toScreen({1, 0}) - origin, node->toScreen({0, 1}) - origin,
                                      origin};
     return toScreen.apply(Rect::of(node->size()));
+}
+
+bool Driver::isShown(const Node* node) {
+    if (!isVisibleThroughout(node) || node->opacity() <= 0) return false;
+    const Rect box = boxOnScreen(node);
+    return box.width() > 0 && box.intersects(Rect::of(engine::designSize()));
 }
 
 int Driver::timesPlayed(const std::string& file) const {

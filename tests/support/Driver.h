@@ -23,16 +23,18 @@ public:
     template <class T>
     std::vector<T*> all() const {
         std::vector<T*> found;
-        for (Node* node : nodes()) {
-            if (T* match = dynamic_cast<T*>(node)) found.push_back(match);
-        }
+        visitNodes([&](Node& node) {
+            if (T* match = dynamic_cast<T*>(&node)) found.push_back(match);
+            return false;
+        });
         return found;
     }
     /// The first of them, or null.
     template <class T>
     T* find() const {
-        const std::vector<T*> found = all<T>();
-        return found.empty() ? nullptr : found.front();
+        T* found = nullptr;
+        visitNodes([&](Node& node) { return (found = dynamic_cast<T*>(&node)) != nullptr; });
+        return found;
     }
     /// The sprites and buttons whose picture's name starts with `file`, whether they show or not.
     std::vector<Sprite*> sprites(const std::string& file) const;
@@ -40,12 +42,16 @@ public:
     std::vector<Sprite*> shown(const std::string& file) const;
     bool showsText(const std::string& text) const;
     static bool isShown(const Node* node);
-    /// The upright box round the node on the screen, in design points.
-    static Rect screenBox(const Node* node);
+    /// Whether it and every node that it stands under are visible, wherever they stand.
+    static bool isVisibleThroughout(const Node* node);
     /// Whether `part` is `whole` or stands somewhere under it.
     static bool isPartOf(const Node* part, const Node* whole);
+    /// False unless both are in the running scene.
+    bool isDrawnOver(const Node* upper, const Node* lower) const;
     /// On the screen.
     static Vec2 centreOf(const Node* node) { return node->toScreen(node->size().centre()); }
+    /// The box that its picture or text covers on the screen.
+    static Rect boxOnScreen(const Node* node);
 
     engine::Image screenshot() { return engine::Engine::current().screenshot(); }
     void saveScreenshot(const std::filesystem::path& file) { screenshot().savePng(file); }
@@ -53,6 +59,8 @@ public:
     /// Every effect that has been started, in order. Clear it at will.
     std::vector<std::string> sounds;
     int timesPlayed(const std::string& file) const;
+    /// Every effect that the game stopped while it was still playing, in order. Clear it at will.
+    std::vector<std::string> cutShort;
     std::vector<std::string> logLines;
     /// The writable folder.
     TempFolder data;
@@ -65,5 +73,7 @@ protected:
     void listenToEngine();
 
 private:
-    std::vector<Node*> nodes() const;
+    /// Each node of the running scene in drawing order, until `visit` says that it has seen enough. The mash
+    /// looks for the level after every event, and the level is among the first nodes.
+    void visitNodes(const std::function<bool(Node&)>& visit) const;
 };

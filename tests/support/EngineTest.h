@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Driver.h"
+#include "tests/support/Looks.h"
 #include "tests/support/Printers.h"
 
 /// A test of the engine or the kit without the game: an empty scene is running. Assets are looked for in the

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/Looks.h"
 #include "tests/support/Player.h"
 #include "tests/support/Printers.h"
 

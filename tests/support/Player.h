@@ -53,8 +53,9 @@ public:
     /// The running level.
     template <class T = LevelFrame>
     T& level() const {
-        require(find<T>(), "no such level is running");
-        return *find<T>();
+        T* running = find<T>();
+        require(running, "no such level is running");
+        return *running;
     }
     bool isComplete() const { return find<CompleteScreen>() != nullptr; }
     /// The mice whose bodies show.

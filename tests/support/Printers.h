@@ -15,8 +15,3 @@ inline void PrintTo(Colour c, std::ostream* out) {
 }
 
 }  // namespace engine
-
-/// Within a hundredth of a point.
-MATCHER_P2(IsNear, x, y, "") {
-    return (arg - engine::Vec2{static_cast<float>(x), static_cast<float>(y)}).length() < 0.01f;
-}
