@@ -119,6 +119,20 @@ void Film::roll() {
     look(true);
 }
 
+void Film::rollInLevel(int level, std::uint32_t seed) {
+    start(seed);
+    openFromStrip(level);
+    roll();
+    wait(1);
+}
+
+void Film::waitForThePopup() {
+    waitUntil([this] { return isComplete(); }, 40);
+    say("the popup");
+    wait(2.5);
+    photo("popup");
+}
+
 void Film::say(const std::string& what) { write("> " + what); }
 
 void Film::photo(const std::string& name) {

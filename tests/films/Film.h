@@ -36,6 +36,11 @@ public:
 
     /// Starts the record; everything before is set-up that the record leaves out.
     void roll();
+    /// Launches with that seed, goes to the level through the strip and rolls once its hint has been up a
+    /// second. The screens have a film of their own, so a level's film starts in the level.
+    void rollInLevel(int level, std::uint32_t seed);
+    /// Waits for time-up, and for the popup to rise over the level, and takes its photo.
+    void waitForThePopup();
     /// Writes what the script does next into the record, so that a difference reads in its place.
     void say(const std::string& what);
     /// A small screenshot, kept beside the record and compared with a tolerance.

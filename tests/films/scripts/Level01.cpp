@@ -32,10 +32,7 @@ const Character* capped(const Film& film) {
 }  // namespace
 
 void filmLevel1(Film& film) {
-    film.start(1);
-    film.openFromStrip(1);  // the screens have a film of their own
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(1, 1);
     film.say("close the hint: the clock waits for the first tap");
     film.closeHint();
     film.wait(1.5);
@@ -66,10 +63,7 @@ void filmLevel1(Film& film) {
     film.photo("cap");
     pop(film, capped(film));
     film.say("the mice idle until time-up, blinking, breathing and pulling faces");
-    film.waitUntil([&] { return film.isComplete(); }, 30);
-    film.say("the popup");
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay");
     film.press("pause_Replay.png");
     film.wait(2);

@@ -29,10 +29,7 @@ void fall(Film& film) {
 }  // namespace
 
 void filmLevel2(Film& film) {
-    film.start(2);
-    film.openFromStrip(2);  // the screens have a film of their own
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(2, 2);
     film.say("close the hint");
     film.closeHint();
     film.wait(1);
@@ -63,10 +60,7 @@ void filmLevel2(Film& film) {
     film.press("pause_PLay.png");
     film.wait(2.5);
     film.say("the mouse waits on its pad until time-up");
-    film.waitUntil([&] { return film.isComplete(); }, 30);
-    film.say("the popup");
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay");
     film.press("pause_Replay.png");
     film.wait(2);

@@ -24,10 +24,7 @@ void clearStage(Film& film) {
 }  // namespace
 
 void filmLevel3(Film& film) {
-    film.start(3);
-    film.openFromStrip(3);  // the screens have a film of their own
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(3, 3);
     film.say("close the hint");
     film.closeHint();
     film.wait(0.5);
@@ -52,10 +49,7 @@ void filmLevel3(Film& film) {
     film.say("one more stage, then the mice idle until time-up");
     clearStage(film);
     film.wait(14);
-    film.say("the popup");
-    film.waitUntil([&] { return film.isComplete(); }, 20);
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay");
     film.press("pause_Replay.png");
     film.wait(2);

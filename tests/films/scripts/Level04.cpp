@@ -20,10 +20,7 @@ void climbToTheStopwatch(Film& film) {
 }  // namespace
 
 void filmLevel4(Film& film) {
-    film.start(4);
-    film.openFromStrip(4);  // the screens have a film of their own
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(4, 4);
     film.say("close the hint");
     film.closeHint();
     film.wait(0.5);
@@ -50,10 +47,7 @@ void filmLevel4(Film& film) {
     climbToTheStopwatch(film);
     film.photo("space");
     film.say("the engine falls silent and the mouse waits in the porthole until time-up");
-    film.waitUntil([&] { return film.isComplete(); }, 30);
-    film.say("the popup");
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay");
     film.press("pause_Replay.png");
     film.wait(2);

@@ -25,10 +25,7 @@ void clearWave(Film& film) {
 }  // namespace
 
 void filmLevel5(Film& film) {
-    film.start(5);
-    film.openFromStrip(5);  // the screens have a film of their own
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(5, 5);
     film.say("close the hint");
     film.closeHint();
     film.wait(1);
@@ -59,10 +56,7 @@ void filmLevel5(Film& film) {
     film.press("pause_PLay.png");
     film.wait(1);
     film.say("the asteroids spin and the mouse waits on its stand until time-up");
-    film.waitUntil([&] { return film.isComplete(); }, 30);
-    film.say("the popup");
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay");
     film.press("pause_Replay.png");
     film.wait(2);

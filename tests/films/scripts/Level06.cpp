@@ -35,10 +35,7 @@ void feed(Film& film, int fruits) {
 }  // namespace
 
 void filmLevel6(Film& film) {
-    film.start(6);
-    film.openFromStrip(6);  // the screens have a film of their own
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(6, 6);
     film.say("close the hint");
     film.closeHint();
     film.wait(1);
@@ -69,10 +66,7 @@ void filmLevel6(Film& film) {
     film.press("pause_PLay.png");
     film.wait(1);
     film.say("the mouse waits by the belt until time-up");
-    film.waitUntil([&] { return film.isComplete(); }, 30);
-    film.say("the popup");
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay");
     film.press("pause_Replay.png");
     film.wait(2);

@@ -26,10 +26,7 @@ float topMiddle(const Film& film) {
 }  // namespace
 
 void filmLevel7(Film& film) {
-    film.start(7);
-    film.openFromStrip(7);  // the screens have a film of their own
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(7, 7);
     film.say("close the hint");
     film.closeHint();
     film.wait(1);
@@ -60,10 +57,7 @@ void filmLevel7(Film& film) {
     film.wait(1);
     film.say("one more landing, then the floor swings until time-up");
     dropAt(film, topMiddle(film));
-    film.waitUntil([&] { return film.isComplete(); }, 30);
-    film.say("the popup");
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay");
     film.press("pause_Replay.png");
     film.wait(2);

@@ -49,10 +49,7 @@ int aNeighbour(const Film& film) {
 }  // namespace
 
 void filmLevel8(Film& film) {
-    film.start(8);
-    film.openFromStrip(8);
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(8, 8);
     film.say("close the hint");
     film.closeHint();
     film.wait(1);
@@ -80,10 +77,7 @@ void filmLevel8(Film& film) {
     film.wait(1);
     film.say("eat the next deal, then the mouse idles until time-up");
     eatDeal(film);
-    film.say("the popup");
-    film.waitUntil([&] { return film.isComplete(); }, 30);
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay, and a first hop in the fresh level");
     film.press("pause_Replay.png");
     film.wait(1.5);

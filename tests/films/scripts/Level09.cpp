@@ -40,10 +40,7 @@ void climb(Film& film) {
 }  // namespace
 
 void filmLevel9(Film& film) {
-    film.start(9);
-    film.openFromStrip(9);
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(9, 9);
     film.say("close the hint");
     film.closeHint();
     film.wait(1);
@@ -74,10 +71,7 @@ void filmLevel9(Film& film) {
     film.wait(1);
     film.say("climb on, then the mouse idles until time-up");
     for (int rows = 0; rows < 6; ++rows) climb(film);
-    film.say("the popup");
-    film.waitUntil([&] { return film.isComplete(); }, 30);
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay, and a first jump in the fresh level");
     film.press("pause_Replay.png");
     film.wait(1.5);

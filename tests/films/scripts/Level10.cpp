@@ -45,10 +45,7 @@ void drive(Film& film, double seconds, bool chasing) {
 }  // namespace
 
 void filmLevel10(Film& film) {
-    film.start(10);
-    film.openFromStrip(10);
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(10, 10);
     film.say("close the hint");
     film.closeHint();
     film.wait(1);
@@ -74,9 +71,7 @@ void filmLevel10(Film& film) {
     film.wait(0.5);
     film.say("drive on round the hurdles until time-up, leaving the pickups be");
     drive(film, 60, false);
-    film.say("the popup");
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay, and a first lane change in the fresh level");
     film.press("pause_Replay.png");
     film.wait(1.5);

@@ -24,10 +24,7 @@ void push(Film& film, int redTaps, int grayTaps, int rounds) {
 }  // namespace
 
 void filmLevel11(Film& film) {
-    film.start(11);
-    film.openFromStrip(11);
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(11, 11);
     film.say("close the hint");
     film.closeHint();
     film.wait(0.5);

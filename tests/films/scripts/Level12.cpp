@@ -39,10 +39,7 @@ Character* anyMouse(const Film& film) { return film.mice().at(0); }
 }  // namespace
 
 void filmLevel12(Film& film) {
-    film.start(12);
-    film.openFromStrip(12);
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(12, 12);
     film.say("close the hint");
     film.closeHint();
     film.wait(1);
@@ -73,10 +70,7 @@ void filmLevel12(Film& film) {
     film.wait(1);
     film.say("clear this stage, and the mice of the next idle until time-up");
     clearStage(film);
-    film.say("the popup");
-    film.waitUntil([&] { return film.isComplete(); }, 30);
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay, and a first pair in the fresh level");
     film.press("pause_Replay.png");
     film.wait(1.5);

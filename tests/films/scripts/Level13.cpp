@@ -34,10 +34,7 @@ void chase(Film& film, double seconds) {
 }  // namespace
 
 void filmLevel13(Film& film) {
-    film.start(13);
-    film.openFromStrip(13);
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(13, 13);
     film.say("close the hint");
     film.closeHint();
     film.wait(1);
@@ -63,9 +60,7 @@ void filmLevel13(Film& film) {
     film.wait(0.5);
     film.say("chase on until time-up");
     chase(film, 60);
-    film.say("the popup");
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay, and a first step in the fresh level");
     film.press("pause_Replay.png");
     film.wait(1.5);

@@ -32,10 +32,7 @@ void chase(Film& film, double seconds) {
 }  // namespace
 
 void filmLevel14(Film& film) {
-    film.start(11);
-    film.openFromStrip(14);
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(14, 11);
     film.say("close the hint, and the bubble settles on the floor");
     film.closeHint();
     film.wait(1.5);
@@ -67,9 +64,7 @@ void filmLevel14(Film& film) {
     film.wait(0.5);
     film.say("chase on until time-up");
     chase(film, 60);
-    film.say("the popup");
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay, and a first kick in the fresh level");
     film.press("pause_Replay.png");
     film.wait(1.5);

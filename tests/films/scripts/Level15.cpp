@@ -26,10 +26,7 @@ void fly(Film& film, double seconds, float floor = 480) {
 }  // namespace
 
 void filmLevel15(Film& film) {
-    film.start(15);
-    film.openFromStrip(15);
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(15, 15);
     film.say("close the hint: the ship waits for the first tap");
     film.closeHint();
     film.wait(1);
@@ -59,9 +56,7 @@ void filmLevel15(Film& film) {
     }
     film.say("fly to time-up");
     fly(film, 40);
-    film.waitUntil([&] { return film.isComplete(); }, 30);
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay");
     film.press("pause_Replay.png");
     film.wait(2);

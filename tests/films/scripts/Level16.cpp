@@ -22,10 +22,7 @@ bool showsWinLayer(const Film& film) { return !film.shown("pause_Replay.png").em
 }  // namespace
 
 void filmLevel16(Film& film) {
-    film.start(16);
-    film.openFromStrip(16);
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(16, 16);
     film.say("close the hint");
     film.closeHint();
     film.wait(0.5);

@@ -43,10 +43,7 @@ void solveStage(Film& film) {
 }  // namespace
 
 void filmLevel17(Film& film) {
-    film.start(17);
-    film.openFromStrip(17);
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(17, 17);
     film.say("close the hint");
     film.closeHint();
     film.wait(0.5);
@@ -77,9 +74,7 @@ void filmLevel17(Film& film) {
     film.say("three more stages");
     for (int stage = 0; stage < 3; ++stage) solveStage(film);
     film.say("the mice idle until time-up");
-    film.waitUntil([&] { return film.isComplete(); }, 30);
-    film.wait(2.5);
-    film.photo("popup");
+    film.waitForThePopup();
     film.say("replay");
     film.press("pause_Replay.png");
     film.wait(2);

@@ -62,10 +62,7 @@ bool showsWinLayer(const Film& film) { return !film.shown("pause_Replay.png").em
 }  // namespace
 
 void filmLevel18(Film& film) {
-    film.start(18);
-    film.openFromStrip(18);
-    film.roll();
-    film.wait(1);
+    film.rollInLevel(18, 18);
     film.say("close the hint");
     film.closeHint();
     film.wait(0.5);
