@@ -1,28 +1,16 @@
 // What the frame promises the player of every level.
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <span>
 
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/PauseScreen.h"
-#include "engine/audio/Decoder.h"
 #include "tests/game/Promises.h"
 
 namespace {
 
 constexpr const char* kJingle = "Level complete.mp3";
-
-/// How long the jingle lasts, less a little for the sound card's buffer.
-std::chrono::milliseconds jingleLength() {
-    static const auto length = [] {
-        const std::size_t frames =
-            engine::decodeSound(packFolder() / "Kiv" / kJingle).size() / engine::kSoundChannels;
-        return std::chrono::milliseconds(frames * 1000 / engine::kSampleRate - 100);
-    }();
-    return length;
-}
 
 /// When the last pause was pressed: each pause saves a picture of the level.
 std::filesystem::file_time_type lastPause(const Player& player) {
@@ -203,19 +191,16 @@ const bool added = addPromises({
      }},
     {kScoredLevels, "the level-complete jingle is heard whole",
      [] {
-         return [since = std::optional<std::chrono::steady_clock::time_point>()](
-                    Player& player) mutable -> Verdict {
-             if (!player.isComplete()) return kNotJudged;
-             // The sound plays in real time, however fast the game is stepped.
-             const auto now = std::chrono::steady_clock::now();
-             if (!since) since = now;
-             if (now - *since >= jingleLength()) return kNotJudged;
-             const std::vector<std::string> playing = engine::audio().playingEffects();
-             if (std::ranges::find(playing, kJingle) != playing.end()) return kHeld;
-             return "it stopped " +
-                    std::to_string(
-                        std::chrono::duration_cast<std::chrono::milliseconds>(now - *since).count()) +
-                    " ms after the popup came";
+         return [heard = std::size_t{0}](Player& player) mutable -> Verdict {
+             // What the game cut short since the last look, whatever the wall clock did meanwhile.
+             const auto from = player.cutShort.begin() + std::min(heard, player.cutShort.size());
+             const bool cut = std::find(from, player.cutShort.end(), kJingle) != player.cutShort.end();
+             heard = player.cutShort.size();
+             // A way out of the popup stops the jingle as the scene changes; only a cut under a popup that
+             // stays is one that a child hears.
+             if (!player.isComplete() || engine::scenes().isChanging()) return kNotJudged;
+             if (cut) return "the game stopped it while the popup stayed";
+             return kHeld;
          };
      }},
     {kEveryLevel,
