@@ -191,17 +191,24 @@ const bool added = addPromises({
      }},
     {kScoredLevels, "the level-complete jingle is heard whole",
      [] {
-         return [heard = std::size_t{0}](Player& player) mutable -> Verdict {
-             // What the game cut short since the last look, whatever the wall clock did meanwhile.
-             const auto from = player.cutShort.begin() + std::min(heard, player.cutShort.size());
-             const bool cut = std::find(from, player.cutShort.end(), kJingle) != player.cutShort.end();
-             heard = player.cutShort.size();
-             // A way out of the popup stops the jingle as the scene changes; only a cut under a popup that
-             // stays is one that a child hears.
-             if (!player.isComplete() || engine::scenes().isChanging()) return kNotJudged;
-             if (cut) return "the game stopped it while the popup stayed";
-             return kHeld;
-         };
+         return
+             [cuts = std::size_t{0}, sounds = std::size_t{0}, up = false](Player& player) mutable -> Verdict {
+                 // What the game cut short since the last look, whatever the wall clock did meanwhile.
+                 const auto from = player.cutShort.begin() + std::min(cuts, player.cutShort.size());
+                 const bool cut = std::find(from, player.cutShort.end(), kJingle) != player.cutShort.end();
+                 cuts = player.cutShort.size();
+                 if (player.sounds.size() < sounds) sounds = 0;  // a fresh level starts a fresh list
+                 const bool started = heardSince(player, sounds, kJingle) > 0;
+                 const bool cameUp = player.isComplete() && !up;
+                 up = player.isComplete();
+                 if (!up) return kNotJudged;
+                 if (cameUp && !started) return "the popup came up without it";
+                 // A way out of the popup stops the jingle as the scene changes; only a cut under a popup
+                 // that stays is one that a child hears.
+                 if (engine::scenes().isChanging()) return kNotJudged;
+                 if (cut) return "the game stopped it while the popup stayed";
+                 return kHeld;
+             };
      }},
     {kEveryLevel,
      "the first way out that is chosen, of a level, its pause screen, popup or win layer, is the one taken",
