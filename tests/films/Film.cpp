@@ -133,6 +133,18 @@ void Film::waitForThePopup() {
     photo("popup");
 }
 
+void Film::askForHelp() {
+    tap(level().help_item);
+    wait(1.5);
+    closeHint();
+}
+
+void Film::pauseAndResume() {
+    tap(level().pause_item);
+    wait(1);
+    press("pause_PLay.png");
+}
+
 void Film::say(const std::string& what) { write("> " + what); }
 
 void Film::photo(const std::string& name) {

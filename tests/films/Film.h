@@ -41,6 +41,11 @@ public:
     void rollInLevel(int level, std::uint32_t seed);
     /// Waits for time-up, and for the popup to rise over the level, and takes its photo.
     void waitForThePopup();
+    /// Opens the level's help card, lets it stand a moment and closes it, as a child who asked and
+    /// understood.
+    void askForHelp();
+    /// Opens the pause screen, lets it stand a second and resumes.
+    void pauseAndResume();
     /// Writes what the script does next into the record, so that a difference reads in its place.
     void say(const std::string& what);
     /// A small screenshot, kept beside the record and compared with a tolerance.

@@ -44,9 +44,7 @@ void filmLevel1(Film& film) {
     film.say("help while a mouse bursts");
     film.tap(film.mice().front());
     film.wait(0.1);
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.5);
     film.say("pop the rest of the stage, and two more stages");
     clearStage(film);
@@ -55,9 +53,7 @@ void filmLevel1(Film& film) {
     film.say("the pause screen while a mouse bursts, and resume");
     film.tap(film.mice().back());
     film.wait(0.1);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(1);
     film.say("a tap knocks the cap off, the next pops its mouse");
     film.photo("cap");

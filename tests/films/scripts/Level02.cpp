@@ -48,16 +48,12 @@ void filmLevel2(Film& film) {
     film.say("help in the middle of a jump that lands");
     jump(film, padAhead(film, 2) ? 2 : 1);
     film.wait(0.1);
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.8);
     film.say("the pause screen while the mouse is under water, and resume");
     fall(film);
     film.wait(0.8);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(2.5);
     film.say("the mouse waits on its pad until time-up");
     film.waitForThePopup();

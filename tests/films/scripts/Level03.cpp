@@ -42,9 +42,7 @@ void filmLevel3(Film& film) {
     film.closeHint();
     film.wait(0.5);
     film.say("pause, and resume");
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(1);
     film.say("one more stage, then the mice idle until time-up");
     clearStage(film);

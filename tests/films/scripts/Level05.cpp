@@ -34,9 +34,7 @@ void filmLevel5(Film& film) {
     film.say("help while the tick of a right tap grows");
     film.tap(wave(film).begin()->second);
     film.wait(0.1);
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.5);
     film.say("then the biggest: a cross, a sad mouse, and the wave dealt again with new numbers");
     film.tap(wave(film).rbegin()->second);
@@ -51,9 +49,7 @@ void filmLevel5(Film& film) {
     film.say("the pause screen while the tick grows, and resume");
     film.tap(wave(film).begin()->second);
     film.wait(0.1);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(1);
     film.say("the asteroids spin and the mouse waits on its stand until time-up");
     film.waitForThePopup();

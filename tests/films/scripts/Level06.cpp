@@ -51,9 +51,7 @@ void filmLevel6(Film& film) {
     film.say("help while a fruit flies and the belt moves");
     film.press(rightButton(film));
     film.wait(0.05);
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.5);
     film.say("six more fruits: the tenth gives three seconds more");
     feed(film, 6);
@@ -61,9 +59,7 @@ void filmLevel6(Film& film) {
     film.say("the pause screen while the mouse chews, and resume");
     film.press(rightButton(film));
     film.wait(0.25);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(1);
     film.say("the mouse waits by the belt until time-up");
     film.waitForThePopup();

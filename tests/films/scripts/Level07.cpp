@@ -40,9 +40,7 @@ void filmLevel7(Film& film) {
     film.photo("tower");
     film.say("help while the floor swings");
     film.wait(0.3);
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.5);
     film.say("a drop beside the tower: every box breaks away, and the run of landings starts again");
     const float top = topMiddle(film);
@@ -51,9 +49,7 @@ void filmLevel7(Film& film) {
     film.say("the pause screen while the floor comes down, and resume");
     dropAt(film, topMiddle(film));
     film.wait(0.05);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(1);
     film.say("one more landing, then the floor swings until time-up");
     dropAt(film, topMiddle(film));

@@ -64,16 +64,12 @@ void filmLevel8(Film& film) {
     film.say("help in the middle of a jump");
     film.tap(Player::at(topOf(aNeighbour(film))));
     film.wait(0.1);
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.5);
     film.say("pause in the middle of a jump, and resume");
     film.tap(Player::at(topOf(aNeighbour(film))));
     film.wait(0.1);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(1);
     film.say("eat the next deal, then the mouse idles until time-up");
     eatDeal(film);

@@ -58,16 +58,12 @@ void filmLevel9(Film& film) {
     film.say("help in the middle of a jump");
     push(film, kLeft);
     film.wait(0.05);
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.5);
     film.say("pause in the middle of a jump, and resume");
     push(film, kRight);
     film.wait(0.05);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(1);
     film.say("climb on, then the mouse idles until time-up");
     for (int rows = 0; rows < 6; ++rows) climb(film);

@@ -60,14 +60,10 @@ void filmLevel10(Film& film) {
     drive(film, 5, true);
     film.photo("play");
     film.say("help while the road moves");
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.3);
     film.say("pause while the road moves, and resume");
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(0.5);
     film.say("drive on round the hurdles until time-up, leaving the pickups be");
     drive(film, 60, false);

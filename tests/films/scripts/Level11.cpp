@@ -36,16 +36,12 @@ void filmLevel11(Film& film) {
     film.say("help in the middle of a push");
     film.tap(wrestler(film, kGray));
     film.step(3);
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.3);
     film.say("pause in the middle of a push, and resume");
     film.tap(wrestler(film, kRed));
     film.step(3);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(0.5);
     film.say("the gray mouse pushes back, then they tire until time-up");
     push(film, 1, 2, 4);

@@ -49,14 +49,10 @@ void filmLevel13(Film& film) {
     chase(film, 6);
     film.photo("play");
     film.say("help while sweets are in the air");
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.3);
     film.say("pause while sweets are in the air, and resume");
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(0.5);
     film.say("chase on until time-up");
     chase(film, 60);

@@ -51,16 +51,12 @@ void filmLevel14(Film& film) {
     film.say("help while the bubble is in the air");
     tapBubble(film, 0);
     film.wait(0.2);
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.3);
     film.say("pause while the bubble is in the air, and resume");
     tapBubble(film, 0);
     film.wait(0.2);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(0.5);
     film.say("chase on until time-up");
     chase(film, 60);

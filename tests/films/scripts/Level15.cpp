@@ -36,18 +36,14 @@ void filmLevel15(Film& film) {
     film.say("help while the ship climbs");
     film.tap(kCentre);
     film.step(6);
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.say("let the ship sink onto a hurdle, then fly on");
     fly(film, 3, 260);
     fly(film, 2);
     film.say("pause while the ship climbs, and resume");
     film.tap(kCentre);
     film.step(6);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(0.5);
     film.say("tap too often: the ship climbs over the ceiling and drops");
     for (int taps = 0; taps < 8; ++taps) {

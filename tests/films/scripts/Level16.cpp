@@ -35,16 +35,12 @@ void filmLevel16(Film& film) {
     film.say("help in the middle of a pump");
     film.tap(Film::at(kRightPump));
     film.step(4);
-    film.tap(film.level().help_item);
-    film.wait(1.5);
-    film.closeHint();
+    film.askForHelp();
     film.wait(0.3);
     film.say("pause in the middle of a pump, and resume");
     film.tap(Film::at(kLeftPump));
     film.step(4);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(0.5);
     film.say("the orange balloon fills and carries its mouse away");
     for (int taps = 0; taps < 20 && !showsWinLayer(film); ++taps) pump(film, 1, 0, 1);

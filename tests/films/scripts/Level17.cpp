@@ -67,9 +67,7 @@ void filmLevel17(Film& film) {
     film.say("pause in the middle of a jump, and resume");
     film.tap(nextMove(film));
     film.step(2);
-    film.tap(film.level().pause_item);
-    film.wait(1);
-    film.press("pause_PLay.png");
+    film.pauseAndResume();
     film.wait(0.5);
     film.say("three more stages");
     for (int stage = 0; stage < 3; ++stage) solveStage(film);

@@ -39,14 +39,10 @@ void score(Film& film, int striker, Break interruption = Break::none) {
     slide(film, striker, {forward * 180, 0}, 6);
     if (interruption == Break::help) {
         film.say("help while the shot is on its way");
-        film.tap(film.level().help_item);
-        film.wait(1.5);
-        film.closeHint();
+        film.askForHelp();
     } else if (interruption == Break::pause) {
         film.say("pause while the shot is on its way, and resume");
-        film.tap(film.level().pause_item);
-        film.wait(1);
-        film.press("pause_PLay.png");
+        film.pauseAndResume();
         film.wait(0.5);
         film.touchDown(Film::at(paddleOf(film, keeper)), keeper);
         slide(film, keeper, {0, 20}, 2);
