@@ -13,8 +13,7 @@ namespace {
 
 constexpr int kStepsPerLook = kStepsPerSecond / 4;
 
-std::string className(const void* object, const std::type_info& type) {
-    (void)object;
+std::string className(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
@@ -41,10 +40,10 @@ bool draws(const Node& node) {
 
 /// What it shows, in words: its class and its picture or text.
 std::string whatIs(const Node& node) {
-    std::string what = className(&node, typeid(node));
-    if (const auto* label = dynamic_cast<const Label*>(&node)) return what + ' ' + inQuotes(label->text());
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return what + ' ' + inQuotes(sprite->file());
-    return what;
+    const std::string kind = className(typeid(node));
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return kind + ' ' + inQuotes(label->text());
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return kind + ' ' + inQuotes(sprite->file());
+    return kind;
 }
 
 std::string hex(Colour colour) {
@@ -75,7 +74,7 @@ std::string sceneName(const Scene* scene) {
     if (!scene) return "none";
     if (scene->children().empty()) return "empty";
     const Node& layer = *scene->children().front();
-    return className(&layer, typeid(layer));
+    return className(typeid(layer));
 }
 
 void collect(const Node& node, std::vector<const Node*>& found) {
@@ -188,10 +187,10 @@ void Film::listen() {
 
 void Film::look(bool wholeLook) {
     const Scene* scene = engine::scenes().running();
-    if (scene != scene_ || sceneName(scene) != sceneName_) {
+    if (const std::string name = sceneName(scene); scene != scene_ || name != sceneName_) {
         // A new scene shows all that it has: its nodes are written afresh, and those of the last go unsaid.
         scene_ = scene;
-        sceneName_ = sceneName(scene);
+        sceneName_ = name;
         write("scene " + sceneName_);
         for (auto& [node, seen] : seen_) {
             seen.showing = false;
