@@ -52,7 +52,10 @@ HomeScreen::HomeScreen() {
     KivTimer::KivScheduleOnce(this, &HomeScreen::play_Sound, 0.5f);
     engine::audio().playMusic("BGM.mp3");
 
-    onBackKey(this, demoClass::getInstance);
+    // Once Play is chosen the strip is on its way, and the back key no longer asks to leave the game.
+    onBackKey(this, [this] {
+        if (menu->isEnabled()) demoClass::getInstance();
+    });
     listen(engine::TouchListener{.began = [this](const Touch& touch) { return TouchesBegan(touch); }});
     squeeze(this);
 }

@@ -107,8 +107,8 @@ void LevelScreen::choose(int index) {
     KivSound::playEffect(kClickSound);
     runInstead(cards[index].picture, buttonPulse());
     runInstead(cards[index].shadow, buttonPulse());
-    // Once a level is chosen it comes, and the strip stays on it: a tap just before the first slide must not
-    // let the slide start under the level, nor the back button wake at its end.
+    // Once a level is chosen the strip stays on it, and only the back key can call it off: a tap just before
+    // the first slide must not let the slide start under the level, nor the back button wake at its end.
     back.menu->setEnabled(false);
     KivTimer::KivUnschedule(this, &LevelScreen::fun_FirstScroll);
     KivTimer::KivUnschedule(this, &LevelScreen::fun_TouchOn);
@@ -132,7 +132,8 @@ void LevelScreen::fun_backAction() {
 void LevelScreen::fun_back() { fadeToScene(HomeScreen::scene(), 0.5f); }
 
 void LevelScreen::leaveByBackKey() {
-    if (selected_index) return;
+    // A child who taps a level and presses back at once has changed their mind: the level waiting to come is
+    // called off with every other handler. Once its fade has begun the key is not heard.
     stopActions();
     KivSound::stopAllEffects();
     KivTimer::KivUnscheduleAllSelectors(this);

@@ -153,9 +153,30 @@ TEST_F(App, TheBackgroundStopsTimeAndSoundAndComingBackRespectsTheSoundSwitch) {
     waitFor<LevelScreen>(1);
 }
 
+/// A test of the screens that a player moves between.
+class Screens : public GameTest {
+protected:
+    /// The scenes that run in turn over the next `seconds`, the running one first: "home", "strip" or
+    /// "level N".
+    std::vector<std::string> scenesWithin(double seconds) {
+        std::vector<std::string> names;
+        std::vector<Ref<Node>> seen;  // held, so that no scene to come can take the place of one gone
+        for (int left = stepsIn(seconds); left >= 0; --left, step()) {
+            Scene* running = engine::scenes().running();
+            if (!seen.empty() && seen.back().get() == running) continue;
+            seen.push_back(running->shared_from_this());
+            if (find<HomeScreen>()) names.emplace_back("home");
+            else if (find<LevelScreen>()) names.emplace_back("strip");
+            else if (find<LevelFrame>()) names.push_back("level " + std::to_string(game.Current_Level));
+            else names.emplace_back("another");
+        }
+        return names;
+    }
+};
+
 // The home screen
 
-using Home = GameTest;
+using Home = Screens;
 
 TEST_F(Home, TheButtonsPopInOneAfterAnother) {
     launch();
@@ -223,9 +244,21 @@ TEST_F(Home, SoundStaysOffForTheRunButNotAfterARestart) {
     EXPECT_EQ(hostCalls.back(), "getInstance");
 }
 
+TEST_F(Home, OncePlayIsChosenTheBackKeyNoLongerLeavesTheGame) {
+    for (const int frames : {0, 1, 5, 15, 29}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames after Play");
+        start();
+        press("pause_PLay.png");
+        step(frames);
+        pressBack();
+        EXPECT_THAT(scenesWithin(1), ElementsAre("home", "strip"));
+        EXPECT_THAT(hostCalls, testing::Not(Contains("getInstance"))) << "the game was asked to end";
+    }
+}
+
 // The level strip
 
-class Strip : public GameTest {
+class Strip : public Screens {
 protected:
     void enter() {
         start();
@@ -293,22 +326,33 @@ TEST_F(Strip, OnlyTheMiddleCardStartsItsLevelAndTheStripRemembersIt) {
     EXPECT_NEAR(middle(), 3, 0.001);
 }
 
-TEST_F(Strip, AChosenLevelComesWhateverIsPressedAfterIt) {
+TEST_F(Strip, TheBackKeyCallsOffAChosenLevelUntilItsFadeButTheBackButtonSleeps) {
     // Just before the back button wakes at the end of the first visit's slide, and once it is long awake.
     for (const double chosenAt : {4.4, 6.0}) {
-        for (const bool byKey : {false, true}) {
-            SCOPED_TRACE(std::to_string(chosenAt) + (byKey ? ", the back key" : ", the back button"));
+        for (const int frames : {0, 5, 15, 29}) {
+            SCOPED_TRACE(std::to_string(chosenAt) + " s, the back key " + std::to_string(frames) +
+                         " frames later");
             enter();
             wait(chosenAt);
             tap(Vec2{512, 400});
-            wait(0.2);
-            if (byKey) pressBack();
-            else press("LVL_Prev.png");
-            wait(2);
-            EXPECT_FALSE(find<HomeScreen>());
-            EXPECT_EQ(game.Current_Level, 1);
+            step(frames);
+            pressBack();
+            EXPECT_THAT(scenesWithin(2), ElementsAre("strip", "home")) << "the level never comes";
         }
+        SCOPED_TRACE(std::to_string(chosenAt) + " s, the back button");
+        enter();
+        wait(chosenAt);
+        tap(Vec2{512, 400});
+        wait(0.2);
+        press("LVL_Prev.png");
+        EXPECT_THAT(scenesWithin(2), ElementsAre("strip", "level 1"));
     }
+    SCOPED_TRACE("the back key in the level's fade");
+    enterAndRest();
+    tap(Vec2{512, 400});
+    ASSERT_TRUE(waitUntil([] { return engine::scenes().isChanging(); }, 1)) << "the level's fade never began";
+    pressBack();
+    EXPECT_THAT(scenesWithin(2), ElementsAre("strip", "level 1"));
 }
 
 TEST_F(Strip, ATapBeforeTheFirstSlideOpensTheCentredLevelAndTheStripStaysOnIt) {
@@ -332,7 +376,13 @@ TEST_F(Strip, ATapBeforeTheFirstSlideOpensTheCentredLevelAndTheStripStaysOnIt) {
             continue;
         }
         float strayed = 0;
-        for (; !engine::scenes().isChanging(); step()) strayed = std::max(strayed, std::abs(middle() - 18));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                strayed = std::max(strayed, std::abs(middle() - 18));
+                return engine::scenes().isChanging();
+            },
+            1))
+            << "the chosen level's fade never began";
         EXPECT_LT(strayed, 0.001) << "levels that the strip moved under the chosen one";
         waitFor<LevelFrame>(1);
         EXPECT_EQ(game.Current_Level, 18);
