@@ -68,7 +68,9 @@ void replaceDurably(const fs::path& file, const std::string& text) {
 constexpr auto kReplaceBadText = json::error_handler_t::replace;
 
 /// One setting a line, as a person would read and edit it. A value that nests keeps to its line as well:
-/// indenting what lies inside it would make the file grow with the square of its depth.
+/// indenting what lies inside it would make the file grow with the square of its depth. A store too large
+/// for that is written on one line, and one too large for any settings file is not written at all: what
+/// the store saves, the next run must read whole.
 std::string textOf(const json& values) {
     if (values.empty()) return "{}\n";
     std::string text = "{\n";
@@ -77,22 +79,93 @@ std::string textOf(const json& values) {
         text += "  " + json(key).dump(-1, ' ', false, kReplaceBadText) + ": " +
                 value.dump(-1, ' ', false, kReplaceBadText);
     }
-    return text + "\n}\n";
+    text += "\n}\n";
+    if (text.size() <= Settings::kLargestFile) return text;
+    text = values.dump(-1, ' ', false, kReplaceBadText) + "\n";
+    if (text.size() <= Settings::kLargestFile) return text;
+    throw std::runtime_error("the settings have grown larger than any settings file, so the old file stays");
 }
 
-/// Whether lists and objects nest more than `most` deep in `value`. Found without recursion, since the
-/// value may nest deeper than the stack would take.
-bool nestsDeeper(const json& value, int most) {
-    std::vector<std::pair<const json*, int>> open{{&value, 0}};
-    while (!open.empty()) {
-        const auto [next, depth] = open.back();
-        open.pop_back();
-        if (!next->is_structured()) continue;
-        if (depth == most) return true;
-        for (const json& inner : *next) open.emplace_back(&inner, depth + 1);
+/// Builds the settings as the parser reads them, and leaves out each one whose value nests deeper than
+/// `Settings::kDeepest`, without building what lies too deep: a file of brackets costs what any other file
+/// of its size costs, and nothing is built that would take the stack to take apart.
+class Reader {
+public:
+    explicit Reader(json& settings) : settings_(settings) {}
+
+    /// The settings left out, in the order they were met.
+    std::vector<std::string> dropped;
+
+    bool null() { return place(nullptr); }
+    bool boolean(bool value) { return place(value); }
+    bool number_integer(json::number_integer_t value) { return place(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return place(value); }
+    bool number_float(json::number_float_t value, const json::string_t&) { return place(value); }
+    bool string(json::string_t& value) { return place(std::move(value)); }
+    bool binary(json::binary_t& value) { return place(json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return open(json::object()); }
+    bool start_array(std::size_t) { return open(json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(json::string_t& name) {
+        if (depth_ == 1) setting_ = name;
+        key_ = std::move(name);
+        return true;
     }
-    return false;
-}
+    template <class Error>
+    bool parse_error(std::size_t, const std::string&, const Error& error) {
+        throw error;
+    }
+
+private:
+    /// The outermost value, the settings themselves, stands one deep.
+    static constexpr int kDeepestOpen = Settings::kDeepest + 1;
+
+    bool place(json value) {
+        if (depth_ == 0) throw std::runtime_error("it is not a JSON object");
+        if (!skipping_) into(std::move(value));
+        return true;
+    }
+
+    json& into(json value) {
+        json& parent = *open_.back();
+        if (parent.is_array()) return parent.emplace_back(std::move(value));
+        return parent[key_] = std::move(value);
+    }
+
+    bool open(json container) {
+        if (++depth_ == 1) {
+            if (!container.is_object()) throw std::runtime_error("it is not a JSON object");
+            open_.push_back(&settings_);
+        } else if (skipping_) {
+            return true;
+        } else if (depth_ > kDeepestOpen) {
+            skipping_ = true;
+            settings_.erase(setting_);
+            dropped.push_back(setting_);
+            open_.resize(1);
+        } else {
+            open_.push_back(&into(std::move(container)));
+        }
+        return true;
+    }
+
+    bool close() {
+        if (!skipping_) open_.pop_back();
+        if (--depth_ == 1) skipping_ = false;
+        return true;
+    }
+
+    json& settings_;
+    /// The lists and objects that enclose what is read next, the settings first. Each is the last value
+    /// of the one before, so that adding to one moves none of them.
+    std::vector<json*> open_;
+    int depth_ = 0;
+    /// The setting being read, and the key of the value read next.
+    std::string setting_, key_;
+    /// While the rest of a setting that nests too deep goes by.
+    bool skipping_ = false;
+};
 
 }  // namespace
 
@@ -100,19 +173,17 @@ Settings::Settings(fs::path file) : file_(std::move(file)), values_(std::make_un
     std::error_code ignored;
     if (!fs::exists(file_, ignored)) return;
     std::string text;
+    json stored;
+    Reader reader(stored);
     try {
         text = OpenFile(file_, O_RDONLY | O_NONBLOCK).readAll(kLargestFile);
-        json stored = json::parse(text);
-        if (!stored.is_object()) {
-            moveAside("it is not a JSON object");
-            return;
-        }
-        *values_ = std::move(stored);
+        json::sax_parse(text, &reader);
     } catch (const std::exception& error) {
         moveAside(error.what());
         return;
     }
-    dropTooDeep(text);
+    *values_ = std::move(stored);
+    if (!reader.dropped.empty()) keepAside(text, reader.dropped);
 }
 
 Settings::~Settings() = default;
@@ -133,15 +204,7 @@ void Settings::moveAside(const char* reason) {
         outcome.c_str());
 }
 
-void Settings::dropTooDeep(const std::string& stored) {
-    // Writing such a value would recurse once for each level, and overflow the stack.
-    std::vector<std::string> dropped;
-    for (const auto& [key, value] : values_->get_ref<const json::object_t&>()) {
-        if (nestsDeeper(value, kDeepest)) dropped.push_back(key);
-    }
-    if (dropped.empty()) return;
-    for (const std::string& key : dropped) values_->erase(key);
-
+void Settings::keepAside(const std::string& stored, const std::vector<std::string>& dropped) {
     // A copy, where a torn file is moved: the file stays in place, scores and all, until the flush below
     // replaces it.
     std::string outcome;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -34,15 +35,18 @@ public:
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, const std::string& value);
 
-    /// Saves what has changed. Whenever the program dies, the file is whole: the old one or the new.
-    /// A failure is logged, and the next flush tries again.
+    /// Saves what has changed. Whenever the program dies, the file is whole: the old one or the new. The
+    /// file is never larger than kLargestFile, so that the next run reads all of it: a store grown larger
+    /// is not saved. A failure is logged, and the next flush tries again.
     void flush();
 
 private:
     const nlohmann::json& get(const std::string& key) const;
     void set(const std::string& key, const nlohmann::json& value);
     void moveAside(const char* reason);
-    void dropTooDeep(const std::string& stored);
+    /// After values that nested too deep were dropped: keeps a copy of the file as it was, and saves the
+    /// rest.
+    void keepAside(const std::string& stored, const std::vector<std::string>& dropped);
     std::filesystem::path asidePath() const;
 
     std::filesystem::path file_;

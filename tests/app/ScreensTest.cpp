@@ -135,6 +135,31 @@ TEST_F(App, AFileWithAValueNestedTooDeepStillStartsTheGameAndKeepsItsScores) {
     EXPECT_EQ(engine::readFile(data.path() / "settings.json.broken"), text);
 }
 
+TEST_F(App, ALargeFileThatTheGameReadsWholeIsReadWholeAgainAtTheNextLaunch) {
+    const std::filesystem::path file = data.path() / "settings.json";
+    const std::string scores = R"({"L5_Earn_Score": 60, "L5_Earn_Cheeze": 3)";
+    // Many small settings, which one a line would take past the largest file; and the cache's long names,
+    // which the launch's reset copies into keys of their own, and so would double.
+    std::string many =
+        scores + R"(, "filler": ")" + std::string(engine::Settings::kLargestFile - 300'000, 'x') + "\"";
+    for (int key = 0; key < 25'000; ++key) many += ",\"k" + std::to_string(key) + "\":1";
+    std::string names = scores + R"(, "SpineResetData": 1999)";
+    for (int key = 1000; key <= 1999; ++key) {
+        names +=
+            ", \"" + std::to_string(key) + "\": \"" + std::string(9'000, 'n') + std::to_string(key) + "\"";
+    }
+    for (const auto& [what, text] : {std::pair{"many settings", many}, {"long names", names}}) {
+        SCOPED_TRACE(what);
+        std::ofstream(file) << text << "}";
+        for (const int launch : {1, 2}) {
+            start();
+            EXPECT_TRUE(showsText("3")) << "the cheese total at launch " << launch;
+        }
+        EXPECT_EQ(engine::Settings(file).getInt(L5_Earn_Score), 60);
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.json.broken"));
+    }
+}
+
 TEST_F(App, TheBackgroundStopsTimeAndSoundAndComingBackRespectsTheSoundSwitch) {
     start();
     press("Sound_on.png");

@@ -106,11 +106,18 @@ TEST_F(SettingsStore, AnythingButAFileOfASettingsFileSizeIsMovedAsideAtOnce) {
 }
 
 TEST_F(SettingsStore, KeepsAsideAFileWithValuesNestedTooDeepAndGoesOnWithTheRest) {
-    // The values nested deepest come last: a store that cannot take them falls over there.
+    // The values nested deepest come last: a store that cannot take them falls over there. Lists and
+    // objects nest alike, and a setting met twice is the last of the two.
+    const auto objects = [](int depth) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += R"({"a": )";
+        return text + "1" + std::string(depth, '}');
+    };
     for (const int depth : {Settings::kDeepest + 1, 3'000, 100'000}) {
         SCOPED_TRACE(depth);
-        const std::string deep = std::string(depth, '[') + std::string(depth, ']');
-        const std::string text = R"({"score": 3, "deep": )" + deep + R"(, "list": [{"a": [1]}]})";
+        const std::string deep =
+            depth % 2 ? objects(depth) : std::string(depth, '[') + std::string(depth, ']');
+        const std::string text = R"({"score": 3, "deep": 1, "deep": )" + deep + R"(, "list": [{"a": [1]}]})";
         write(text);
         Settings store(file);
         EXPECT_EQ(store.getInt("score"), 3);
@@ -135,6 +142,36 @@ TEST_F(SettingsStore, AValueNestedAsDeepAsItMayIsKeptAndSavedAtItsOwnSize) {
     EXPECT_EQ(readFile(file), "{\n  \"list\": " + list + ",\n  \"score\": 4\n}\n");
     EXPECT_FALSE(fs::exists(data.path() / "settings.json.broken"));
     EXPECT_THAT(logLines, testing::IsEmpty());
+}
+
+TEST_F(SettingsStore, WhatItSavesTheNextRunReadsWhole) {
+    // One setting a line takes four characters more for each than the most compact file: near the largest
+    // size, a file of many settings would come back too large to read.
+    std::string text = R"({"filler": ")" + std::string(Settings::kLargestFile - 300'000, 'x') + R"(")";
+    for (int key = 0; key < 25'000; ++key) text += ",\"k" + std::to_string(10'000 + key) + "\":1";
+    write(text + "}");
+    ASSERT_LE(fs::file_size(file), Settings::kLargestFile);
+    {
+        Settings store(file);
+        store.setInt("score", 4);
+        store.flush();
+    }
+    EXPECT_LE(fs::file_size(file), Settings::kLargestFile);
+    const Settings next(file);
+    EXPECT_EQ(next.getInt("score"), 4);
+    EXPECT_EQ(next.getInt("k34999"), 1);
+
+    // Grown past any file, the store keeps what it has for the run and the old file for the next.
+    const std::string before = readFile(file);
+    Settings store(file);
+    store.setString("more", std::string(300'000, 'y'));
+    store.setInt("score", 5);
+    store.flush();
+    EXPECT_EQ(store.getInt("score"), 5);
+    EXPECT_THAT(logLines, ElementsAre(HasSubstr("larger than any settings file")));
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(Settings(file).getInt("score"), 4);
+    EXPECT_FALSE(fs::exists(data.path() / "settings.json.broken"));
 }
 
 TEST_F(SettingsStore, AFailedSaveIsLoggedLeavesTheOldFileAndIsTriedAgain) {
