@@ -10,23 +10,27 @@
 #include "tests/support/Player.h"
 
 /// A short scripted play of the whole game, recorded as plain text, one fact a line, in the order they
-/// happen:
+/// happen. Each fact is shown here by an example, and said in words under it:
 ///
-///     12.350 scene Lv_3_Paint_the_Mouse       the scene that runs now, by the class of its layer
-///     12.350 + #41 Sprite "Mouse_Eye.png"     a node starts to show; #41 names it from here on
-///     12.350 ~ #41 Sprite "Mouse_Blink.png"   its picture or text changed
-///     12.350 - #41 Sprite "Mouse_Blink.png"   it shows no more, or is gone
-///     12.350 sound "splash on ratty.mp3"      an effect starts, "looped" where it plays until stopped;
-///     "stop"
-///                                              names one that the game stops, or all
-///     12.350 music "BGM.mp3"                   and the music, and the volumes
-///     12.500 #41 512,300 20x20 over #40       a look, every quarter second, at each node that shows: the
-///     middle
-///                                              and size of its box on the screen in whole points, its tint
-///                                              and opacity where they are not plain, and the node drawn just
-///                                              under it. A node whose look is what it was at the last look
-///                                              is left out.
-///     12.517 > tap the pink mouse              what the script does next
+///     12.350 scene Lv_3_Paint_the_Mouse
+///         The scene that runs now, by the class of its layer.
+///     12.350 + #41 Sprite "Mouse_Eye.png"
+///         A node starts to show; #41 names it from here on.
+///     12.350 ~ #41 Sprite "Mouse_Blink.png"
+///         Its picture or text changed.
+///     12.350 - #41 Sprite "Mouse_Blink.png"
+///         It shows no more, or is gone.
+///     12.350 sound "splash on ratty.mp3"
+///         An effect starts, "looped" where it plays until stopped; "stop" names one that the game stops,
+///         or all.
+///     12.350 music "BGM.mp3"
+///         And the music, and the volumes.
+///     12.500 #41 512,300 20x20 over #40
+///         A look, every quarter second, at each node that shows: the middle and size of its box on the
+///         screen in whole points, its tint and opacity where they are not plain, and the node drawn just
+///         under it. A node whose look is what it was at the last look is left out.
+///     12.517 > tap the pink mouse
+///         What the script does next.
 ///
 /// Times are seconds of game time since the film started rolling.
 class Film : public Player {

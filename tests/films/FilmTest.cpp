@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
+#include <set>
 #include <sstream>
 
 #include "tests/films/Scripts.h"
@@ -14,8 +16,32 @@ namespace {
 const fs::path kGoldens = WHISKER_FILM_GOLDENS;
 const fs::path kTakes = WHISKER_FILM_TAKES;
 
-/// Set, the films write their goldens afresh instead of comparing; `git diff` then shows what changed.
-bool retaking() { return std::getenv("WHISKER_RETAKE_FILMS") != nullptr; }
+/// Whether this run retakes the films, and into which folder, from the two variables of its environment
+/// that say so: `WHISKER_RETAKE_FILMS`, which the retake target sets to the goldens' own folder and which
+/// may name a scratch folder to see what a change would retake, and `CI`. A retake passes whatever the game
+/// shows, so any other value of the first is refused rather than read as a yes, and CI never retakes.
+struct Retake {
+    std::optional<fs::path> folder;
+    std::string refusal;
+};
+
+Retake retakeAsked(const char* asked, const char* ci) {
+    if (!asked) return {};
+    const fs::path folder = asked;
+    if (ci && *ci) return {{}, "CI is set, and a retake never happens there: unset WHISKER_RETAKE_FILMS"};
+    if (!folder.is_absolute() || !fs::is_directory(folder)) {
+        return {{},
+                "WHISKER_RETAKE_FILMS is \"" + std::string(asked) +
+                    "\", which is no folder to write the goldens in: the retake-films target retakes them"};
+    }
+    return {folder, ""};
+}
+
+/// Asked once for the whole run.
+const Retake& retake() {
+    static const Retake asked = retakeAsked(std::getenv("WHISKER_RETAKE_FILMS"), std::getenv("CI"));
+    return asked;
+}
 
 std::vector<std::string> readLines(const fs::path& file) {
     std::vector<std::string> lines;
@@ -46,6 +72,15 @@ double shareThatDiffers(const engine::Image& a, const engine::Image& b) {
     return static_cast<double>(differing) / a.pixels.size();
 }
 
+/// The script's last step at or before that line of the record, in the words of the record.
+std::string lastStep(const std::vector<std::string>& record, std::size_t line) {
+    for (std::size_t i = std::min(line + 1, record.size()); i-- > 0;) {
+        const std::string& fact = record[i];
+        if (fact.find(" > ") == fact.find(' ')) return "\"" + fact.substr(fact.find(' ') + 1) + "\"";
+    }
+    return "the start";
+}
+
 std::string around(const std::vector<std::string>& lines, std::size_t first) {
     std::ostringstream out;
     for (std::size_t i = first; i < std::min(lines.size(), first + 8); ++i) out << "    " << lines[i] << '\n';
@@ -56,6 +91,8 @@ std::string around(const std::vector<std::string>& lines, std::size_t first) {
 class Films : public testing::TestWithParam<Reel> {};
 
 TEST_P(Films, ShowAndSoundAsTheirGoldens) {
+    if (!retake().refusal.empty()) FAIL() << retake().refusal;
+    const bool retaking = retake().folder.has_value();
     const std::string name = GetParam().name;
     const fs::path golden = kGoldens / (name + ".film");
     const std::vector<std::string> expected = readLines(golden);
@@ -63,7 +100,7 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
     Film film;
     std::optional<std::size_t> firstDifference;
     fs::create_directories(kTakes);
-    if (!retaking()) {
+    if (!retaking) {
         film.onLine = [&](std::size_t line) {
             if (firstDifference || (line < expected.size() && expected[line] == film.record()[line])) return;
             firstDifference = line;
@@ -73,20 +110,38 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
     try {
         GetParam().script(film);
     } catch (const std::exception& stopped) {
-        writeLines(kTakes / (name + ".film"), film.record());
+        const std::vector<std::string>& record = film.record();
+        writeLines(kTakes / (name + ".film"), record);
+        const std::string where = record.empty()
+                                      ? "before it rolled"
+                                      : "at " + record.back().substr(0, record.back().find(' ')) +
+                                            ", after the step " + lastStep(record, record.size() - 1);
         const std::string differed = firstDifference ? ", after it first differed from its golden at line " +
                                                            std::to_string(*firstDifference + 1) + ": " +
-                                                           film.record()[*firstDifference]
+                                                           record[*firstDifference]
                                                      : "";
-        FAIL() << "the script of " << name << " stopped at " << film.record().back() << ": " << stopped.what()
-               << differed << "; what it had recorded is in " << (kTakes / name).string() << ".film";
+        FAIL() << "the script of " << name << " stopped " << where << ": " << stopped.what() << differed
+               << "; what it had recorded is in " << (kTakes / name).string() << ".film";
     }
     EXPECT_TRUE(film.missingAssets().empty());
 
-    if (retaking()) {
-        writeLines(golden, film.record());
-        for (const Film::Photo& photo : film.photos())
-            photo.image.savePng(kGoldens / (name + '.' + photo.name + ".png"));
+    if (retaking) {
+        // A photo that the script no longer takes goes with the retake, so that the diff shows it gone.
+        const fs::path& folder = *retake().folder;
+        std::set<fs::path> kept;
+        for (const Film::Photo& photo : film.photos()) {
+            const fs::path file = folder / (name + '.' + photo.name + ".png");
+            photo.image.savePng(file);
+            kept.insert(file);
+        }
+        for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+            const std::string filename = file.path().filename().string();
+            if (filename.starts_with(name + '.') && filename.ends_with(".png") && !kept.contains(file.path()))
+                fs::remove(file.path());
+        }
+        writeLines(folder / (name + ".film"), film.record());
+        std::cout << "retook " << name << ": " << film.record().size() << " lines and " << kept.size()
+                  << " photos, in " << folder.string() << '\n';
         return;
     }
     if (!firstDifference && film.record().size() != expected.size()) firstDifference = film.record().size();
@@ -102,7 +157,7 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
                       << around(expected, *firstDifference) << "  now:\n"
                       << around(record, *firstDifference)
                       << "The new record and a screenshot of that moment are " << (kTakes / name).string()
-                      << ".film and .png; WHISKER_RETAKE_FILMS=1 takes it as the golden.";
+                      << ".film and .png; the retake-films target takes it as the golden.";
     }
     for (const Film::Photo& photo : film.photos()) {
         const fs::path kept = kGoldens / (name + '.' + photo.name + ".png");
@@ -117,6 +172,38 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
             ADD_FAILURE() << "the picture " << photo.name << " of the film " << name << " differs from "
                           << kept.filename().string() << " in " << share * 100
                           << "% of its pixels; the new one is in " << kTakes.string();
+        }
+    }
+}
+
+TEST(FilmRetakes, ComeOnlyFromAFolderNamedOutsideCI) {
+    const TempFolder scratch;
+    const std::string folder = scratch.path().string();
+    struct Case {
+        const char* asked;
+        const char* ci;
+        bool retakes;
+        bool refused;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, false},
+        {nullptr, "true", false, false},
+        {folder.c_str(), nullptr, true, false},
+        {folder.c_str(), "true", false, true},
+        {"1", nullptr, false, true},
+        {"0", nullptr, false, true},
+        {"", nullptr, false, true},
+        {"goldens", nullptr, false, true},
+        {"/nowhere/at/all", nullptr, false, true},
+    };
+    for (const Case& c : cases) {
+        const Retake retake = retakeAsked(c.asked, c.ci);
+        SCOPED_TRACE(std::string("WHISKER_RETAKE_FILMS=") + (c.asked ? c.asked : "(unset)") +
+                     " CI=" + (c.ci ? c.ci : "(unset)"));
+        EXPECT_EQ(retake.folder.has_value(), c.retakes);
+        EXPECT_EQ(!retake.refusal.empty(), c.refused);
+        if (c.retakes) {
+            EXPECT_EQ(*retake.folder, scratch.path());
         }
     }
 }
