@@ -5,19 +5,25 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <set>
 
+#include "engine/scene/Menu.h"
 #include "engine/scene/Particles.h"
 
 namespace {
 
 constexpr int kStepsPerLook = kStepsPerSecond / 4;
 
-std::string className(const std::type_info& type) {
+std::string fullClassName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string plain = status == 0 ? name.get() : type.name();
+    return status == 0 ? name.get() : type.name();
+}
+
+std::string className(const std::type_info& type) {
+    std::string plain = fullClassName(type);
     if (plain.starts_with("engine::")) plain.erase(0, 8);
     return plain;
 }
@@ -38,17 +44,74 @@ bool draws(const Node& node) {
            dynamic_cast<const engine::Particles*>(&node) || dynamic_cast<const engine::GradientLayer*>(&node);
 }
 
-/// What it shows, in words: its class and its picture or text.
+/// What it shows, in words: its class and its picture, text or recipe.
 std::string whatIs(const Node& node) {
     const std::string kind = className(typeid(node));
     if (const auto* label = dynamic_cast<const Label*>(&node)) return kind + ' ' + inQuotes(label->text());
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return kind + ' ' + inQuotes(sprite->file());
+    if (const auto* particles = dynamic_cast<const engine::Particles*>(&node))
+        return kind + ' ' + inQuotes(particles->file());
     return kind;
+}
+
+/// The group of the game's own that holds the node, such as a mouse or a level: the engine's groups and the
+/// menus that hold buttons say nothing of what a node is part of.
+const Node* ownerOf(const Node& node) {
+    for (const Node* up = node.parent(); up; up = up->parent()) {
+        if (!fullClassName(typeid(*up)).starts_with("engine::") && !dynamic_cast<const engine::Menu*>(up))
+            return up;
+    }
+    return nullptr;
+}
+
+const Node& sceneOf(const Node& node) {
+    const Node* root = &node;
+    while (root->parent()) root = root->parent();
+    return *root;
 }
 
 std::string hex(Colour colour) {
     char text[8];
     std::snprintf(text, sizeof text, "%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
+/// The colour and opacity that the node is drawn with: its own, times those of the groups above it that
+/// pass theirs down, as a menu does to its buttons.
+Colour drawnTint(const Node& node) {
+    Colour tint{node.colour().red, node.colour().green, node.colour().blue, node.opacity()};
+    for (const Node* up = node.parent(); up && up->tintsChildren(); up = up->parent())
+        tint = tint * Colour{up->colour().red, up->colour().green, up->colour().blue, up->opacity()};
+    return tint;
+}
+
+/// A particle system has no size: it shows while it has particles in the air.
+bool shows(const Node& node) {
+    if (const auto* particles = dynamic_cast<const engine::Particles*>(&node)) {
+        return particles->aliveCount() > 0 && Driver::isVisibleThroughout(&node) && drawnTint(node).alpha > 0;
+    }
+    return Driver::isShown(&node);
+}
+
+/// How the node's picture stands on the screen, where that is not upright and the right way round: turned
+/// by so many degrees clockwise, and mirrored left to right, by its own flag or by a negative scale.
+std::string standing(const Node& node) {
+    const Vec2 origin = node.toScreen({0, 0});
+    const Vec2 across = node.toScreen({1, 0}) - origin;
+    const Vec2 up = node.toScreen({0, 1}) - origin;
+    const bool flipped = across.x * up.y - across.y * up.x < 0;
+    const Vec2 right = flipped ? Vec2{-across.x, -across.y} : across;
+    long turn = std::lround(-std::atan2(right.y, right.x) * 180 / std::numbers::pi);
+    if (turn == -180) turn = 180;
+    std::string how = turn != 0 ? " turned " + std::to_string(turn) : "";
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (flipped != (sprite && sprite->isMirrored())) how += " mirrored";
+    return how;
+}
+
+std::string number(float value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
 }
 
@@ -59,8 +122,16 @@ std::string howIs(const Node& node) {
                       std::to_string(std::lround((box.bottom + box.top) / 2)) + ' ' +
                       std::to_string(std::lround(box.width())) + 'x' +
                       std::to_string(std::lround(box.height()));
-    if (node.colour() != engine::kWhite) how += " tint " + hex(node.colour());
-    if (node.opacity() != 255) how += " opacity " + std::to_string(node.opacity());
+    const Colour tint = drawnTint(node);
+    if (Colour{tint.red, tint.green, tint.blue} != engine::kWhite) how += " tint " + hex(tint);
+    if (tint.alpha != 255) how += " opacity " + std::to_string(tint.alpha);
+    how += standing(node);
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        const engine::TextStyle& style = label->style();
+        if (style.colour != engine::kWhite) how += " text " + hex(style.colour);
+        if (style.outlineWidth > 0)
+            how += " outline " + hex(style.outlineColour) + ' ' + number(style.outlineWidth);
+    }
     if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(&node)) {
         how += " filled " + std::to_string(std::lround(bar->percentage())) + '%';
     }
@@ -77,14 +148,64 @@ std::string sceneName(const Scene* scene) {
     return className(typeid(layer));
 }
 
+/// How the scene came in, where it did not come at once.
+std::string arrival() {
+    const std::optional<engine::Transition> arriving = engine::scenes().arriving();
+    if (!arriving) return "";
+    const bool black = arriving->kind == engine::Transition::Kind::FadeThroughBlack;
+    return (black ? " through black " : " cross-faded ") + number(arriving->seconds) + " s";
+}
+
 void collect(const Node& node, std::vector<const Node*>& found) {
     node.inDrawingOrder([&](const Node& child) { collect(child, found); },
                         [&] {
-                            if (draws(node) && Driver::isShown(&node)) found.push_back(&node);
+                            if (draws(node) && shows(node)) found.push_back(&node);
                         });
 }
 
 }  // namespace
+
+/// Names nodes for as long as they live: a node is called by its stem while it is the only one of that stem
+/// in its scene, and a later one by the stem and the first number from 2 that no other of them holds. A name
+/// thus changes only where a node of the same stem came, went or moved before it.
+class Film::Names {
+public:
+    const std::string& of(const Node& node, const std::string& stem) {
+        const auto found = held_.find(&node);
+        if (found != held_.end() && !found->second.node.expired()) return found->second.name;
+        if (found != held_.end()) release(found);
+        Held held{node.weak_from_this(), &sceneOf(node), stem, 1, ""};
+        const std::set<int>& taken = taken_[{held.scene, stem}];
+        while (taken.contains(held.number)) ++held.number;
+        taken_[{held.scene, stem}].insert(held.number);
+        held.name = held.number == 1 ? stem : stem + ':' + std::to_string(held.number);
+        return held_.insert_or_assign(&node, std::move(held)).first->second.name;
+    }
+
+    /// Frees the names of the nodes that are gone, for others to take.
+    void forgetTheGone() {
+        for (auto entry = held_.begin(); entry != held_.end();)
+            entry = entry->second.node.expired() ? release(entry) : std::next(entry);
+    }
+
+private:
+    struct Held {
+        std::weak_ptr<const Node> node;
+        const Node* scene;
+        std::string stem;
+        int number;
+        std::string name;
+    };
+    using Entry = std::map<const Node*, Held>::iterator;
+
+    Entry release(Entry entry) {
+        taken_[{entry->second.scene, entry->second.stem}].erase(entry->second.number);
+        return held_.erase(entry);
+    }
+
+    std::map<const Node*, Held> held_;
+    std::map<std::pair<const Node*, std::string>, std::set<int>> taken_;
+};
 
 struct Film::Seen {
     std::weak_ptr<const Node> node;
@@ -94,7 +215,7 @@ struct Film::Seen {
     bool showing = false;
 };
 
-Film::Film() {
+Film::Film() : names_(std::make_unique<Names>()) {
     stepper = [this] {
         listen();
         engine::Engine::current().step();
@@ -111,6 +232,7 @@ void Film::roll() {
     rolling_ = true;
     steps_ = 0;
     seen_.clear();
+    names_ = std::make_unique<Names>();
     scene_ = nullptr;
     music_.clear();
     volumes_.reset();
@@ -191,7 +313,7 @@ void Film::look(bool wholeLook) {
         // A new scene shows all that it has: its nodes are written afresh, and those of the last go unsaid.
         scene_ = scene;
         sceneName_ = name;
-        write("scene " + sceneName_);
+        write("scene " + sceneName_ + arrival());
         for (auto& [node, seen] : seen_) {
             seen.showing = false;
             seen.how.clear();
@@ -209,6 +331,7 @@ void Film::look(bool wholeLook) {
         write(text);
     }
 
+    names_->forgetTheGone();
     std::vector<const Node*> showing;
     if (scene) collect(*scene, showing);
     const std::set<const Node*> showsNow(showing.begin(), showing.end());
@@ -236,7 +359,9 @@ void Film::look(bool wholeLook) {
         }
         const std::string what = whatIs(*node);
         if (!seen.showing) {
-            write("+ #" + std::to_string(seen.name) + ' ' + what);
+            const Node* owner = ownerOf(*node);
+            write("+ #" + std::to_string(seen.name) + ' ' + what +
+                  (owner ? " in " + names_->of(*owner, className(typeid(*owner))) : ""));
         } else if (what != seen.what) {
             write("~ #" + std::to_string(seen.name) + ' ' + what);
         }

@@ -12,23 +12,28 @@
 /// A short scripted play of the whole game, recorded as plain text, one fact a line, in the order they
 /// happen. Each fact is shown here by an example, and said in words under it:
 ///
-///     12.350 scene Lv_3_Paint_the_Mouse
-///         The scene that runs now, by the class of its layer.
-///     12.350 + #41 Sprite "Mouse_Eye.png"
-///         A node starts to show; #41 names it from here on.
+///     12.350 scene LevelScreen through black 0.5 s
+///         The scene that runs now, by the class of its layer, and how it comes in where it does not come
+///         at once: through black, or cross-faded from the last.
+///     12.350 + #41 Sprite "Mouse_Eye.png" in Character:2
+///         A node starts to show, and the group of the game's own that holds it, such as a mouse or a
+///         level: the second of that class in the scene here. #41 names the node from here on.
 ///     12.350 ~ #41 Sprite "Mouse_Blink.png"
 ///         Its picture or text changed.
 ///     12.350 - #41 Sprite "Mouse_Blink.png"
-///         It shows no more, or is gone.
+///         It shows no more, or is gone. A particle system shows while it has particles in the air.
 ///     12.350 sound "splash on ratty.mp3"
 ///         An effect starts, "looped" where it plays until stopped; "stop" names one that the game stops,
 ///         or all.
 ///     12.350 music "BGM.mp3"
 ///         And the music, and the volumes.
-///     12.500 #41 512,300 20x20 over #40
+///     12.500 #41 512,300 20x20 tint ff2846 opacity 128 turned 12 mirrored over #40
 ///         A look, every quarter second, at each node that shows: the middle and size of its box on the
-///         screen in whole points, its tint and opacity where they are not plain, and the node drawn just
-///         under it. A node whose look is what it was at the last look is left out.
+///         screen in whole points, and the node drawn just under it. Where they are not plain, the colour
+///         and opacity that it is drawn with, its own times any that a group above passes down; the
+///         degrees that it is turned clockwise; whether its picture is mirrored, by its own flag or by a
+///         negative scale; a label's text colour and outline, and its width; how full a bar is; the
+///         particles in the air. A node whose look is what it was at the last look is left out.
 ///     12.517 > tap the pink mouse
 ///         What the script does next.
 ///
@@ -69,6 +74,7 @@ public:
 private:
     struct Seen;
     struct Ear;
+    class Names;
 
     void look(bool wholeLook);
     void write(const std::string& fact);
@@ -79,6 +85,7 @@ private:
     long steps_ = 0;
     int nextName_ = 1;
     std::map<const Node*, Seen> seen_;
+    std::unique_ptr<Names> names_;
     const Scene* scene_ = nullptr;
     std::string sceneName_;
     std::string music_;
