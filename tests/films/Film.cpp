@@ -269,7 +269,15 @@ void Film::pauseAndResume() {
 void Film::say(const std::string& what) { write("> " + what); }
 
 void Film::photo(const std::string& name) {
-    photos_.push_back({name, screenshot().halved().halved().halved()});
+    Photo taken{name, screenshot().halved().halved().halved(), engine::designSize(), lines_.size(), {}};
+    std::vector<const Node*> showing;
+    if (const Scene* scene = engine::scenes().running()) collect(*scene, showing);
+    for (const Node* node : showing) {
+        const auto seen = seen_.find(node);
+        if (seen != seen_.end() && seen->second.showing)
+            taken.showing.emplace_back('#' + std::to_string(seen->second.name), Driver::boxOnScreen(node));
+    }
+    photos_.push_back(std::move(taken));
     write("photo " + name);
 }
 

@@ -64,6 +64,12 @@ public:
     struct Photo {
         std::string name;
         engine::Image image;
+        /// The screen that the picture covers whole, in points.
+        engine::Size screen;
+        /// The line of the record that says that it was taken.
+        std::size_t line = 0;
+        /// What showed as it was taken, in drawing order: each node by its name, and its box on the screen.
+        std::vector<std::pair<std::string, Rect>> showing;
     };
     const std::vector<Photo>& photos() const { return photos_; }
 

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "tests/films/Scripts.h"
 
@@ -56,36 +58,113 @@ void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) out << line << '\n';
 }
 
-/// The share of pixels that differ by more than a shade in some colour. A drawing may move by a pixel's
-/// rounding between machines; a wrong colour, picture or place changes far more than that.
-double shareThatDiffers(const engine::Image& a, const engine::Image& b) {
-    if (a.width != b.width || a.height != b.height) return 1;
+/// The pixels that differ by more than a shade in some colour. A drawing may move by a pixel's rounding
+/// between machines; a wrong colour, picture or place changes far more than that.
+struct Difference {
+    double share = 0;
+    /// The box round them, on the screen's points.
+    Rect box;
+};
+
+Difference compare(const engine::Image& kept, const engine::Image& taken, engine::Size screen) {
+    if (kept.width != taken.width || kept.height != taken.height) return {1, Rect::of(screen)};
     constexpr int kShade = 24;
     std::size_t differing = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        const Colour p = a.pixels[i], q = b.pixels[i];
-        if (std::abs(p.red - q.red) > kShade || std::abs(p.green - q.green) > kShade ||
-            std::abs(p.blue - q.blue) > kShade) {
-            ++differing;
+    int left = taken.width, right = -1, top = taken.height, bottom = -1;
+    for (int row = 0; row < taken.height; ++row) {
+        for (int x = 0; x < taken.width; ++x) {
+            const Colour p = kept.at(x, row), q = taken.at(x, row);
+            if (std::abs(p.red - q.red) > kShade || std::abs(p.green - q.green) > kShade ||
+                std::abs(p.blue - q.blue) > kShade) {
+                ++differing;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, row), bottom = std::max(bottom, row);
+            }
         }
     }
-    return static_cast<double>(differing) / a.pixels.size();
+    if (differing == 0) return {};
+    // The picture's top row is the top of the screen, where the points count up from the bottom.
+    const float across = screen.width / taken.width, down = screen.height / taken.height;
+    return {static_cast<double>(differing) / taken.pixels.size(),
+            {left * across, screen.height - (bottom + 1) * down, (right + 1) * across,
+             screen.height - top * down}};
 }
 
-/// The script's last step at or before that line of the record, in the words of the record.
+/// The node's name at the start of a fact: a look's first word after the time, and what follows a sign.
+std::string nameIn(const std::string& fact) {
+    std::istringstream words(fact);
+    std::string time, first, second;
+    words >> time >> first >> second;
+    if (first == "+" || first == "-" || first == "~") return second;
+    return fact.find(" over ") != std::string::npos ? first : "";
+}
+
+/// The node that a look says it is drawn over.
+std::string underIn(const std::string& fact) {
+    const std::size_t over = fact.rfind(" over ");
+    return over == std::string::npos || nameIn(fact).empty() ? "" : fact.substr(over + 6);
+}
+
+/// What the record says of a node at that line: what it shows and what holds it, from where it last started
+/// to show.
+std::string describe(const std::vector<std::string>& record, std::size_t line, const std::string& name) {
+    for (std::size_t i = std::min(line + 1, record.size()); i-- > 0;) {
+        const std::string& fact = record[i];
+        const std::size_t sign = fact.find(" + ");
+        if (sign == fact.find(' ') && nameIn(fact) == name) return fact.substr(sign + 4 + name.size());
+    }
+    return "";
+}
+
+/// The nodes of a fact, each said by what it is, unless the fact is where it says so itself.
+std::string whoIsIn(const std::vector<std::string>& record, std::size_t line) {
+    if (line >= record.size() || record[line].find(" + ") == record[line].find(' ')) return "";
+    std::string said;
+    for (const std::string& name : {nameIn(record[line]), underIn(record[line])}) {
+        const std::string what = name.empty() ? "" : describe(record, line, name);
+        if (!what.empty()) said += (said.empty() ? "    where " : "; ") + name + " is " + what;
+    }
+    return said.empty() ? "" : said + '\n';
+}
+
+/// Where the line stands in the script: after its last step at or before that line, in the record's words.
 std::string lastStep(const std::vector<std::string>& record, std::size_t line) {
     for (std::size_t i = std::min(line + 1, record.size()); i-- > 0;) {
         const std::string& fact = record[i];
-        if (fact.find(" > ") == fact.find(' ')) return "\"" + fact.substr(fact.find(' ') + 1) + "\"";
+        if (fact.find(" > ") == fact.find(' ')) return "after \"" + fact.substr(fact.find(' ') + 1) + "\"";
     }
-    return "the start";
+    return "before the script's first step";
 }
 
 std::string around(const std::vector<std::string>& lines, std::size_t first) {
     std::ostringstream out;
     for (std::size_t i = first; i < std::min(lines.size(), first + 8); ++i) out << "    " << lines[i] << '\n';
     if (first >= lines.size()) out << "    (the end)\n";
-    return out.str();
+    return out.str() + whoIsIn(lines, first);
+}
+
+/// Where on the screen a picture differs, and the node that is drawn there now if one holds it all, or
+/// else the topmost under its middle.
+std::string whereItDiffers(const Film::Photo& photo, const Rect& box,
+                           const std::vector<std::string>& record) {
+    const auto point = [](float x, float y) {
+        return std::to_string(std::lround(x)) + ',' + std::to_string(std::lround(y));
+    };
+    std::string where = ", all between " + point(box.left, box.bottom) + " and " + point(box.right, box.top) +
+                        " on the screen's points";
+    const Vec2 middle{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+    const auto holds = [&](const Rect& node) {
+        return node.left <= box.left && box.right <= node.right && node.bottom <= box.bottom &&
+               box.top <= node.top;
+    };
+    for (const auto& [whole, said] :
+         {std::pair{true, ", drawn there now: "}, std::pair{false, ", under its middle now: "}}) {
+        for (auto shown = photo.showing.rbegin(); shown != photo.showing.rend(); ++shown) {
+            if (whole ? holds(shown->second) : shown->second.contains(middle))
+                return where + said + shown->first + ' ' + describe(record, photo.line, shown->first);
+        }
+    }
+    return where;
 }
 
 class Films : public testing::TestWithParam<Reel> {};
@@ -95,12 +174,13 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
     const bool retaking = retake().folder.has_value();
     const std::string name = GetParam().name;
     const fs::path golden = kGoldens / (name + ".film");
+    const bool hasGolden = fs::exists(golden);
     const std::vector<std::string> expected = readLines(golden);
 
     Film film;
     std::optional<std::size_t> firstDifference;
     fs::create_directories(kTakes);
-    if (!retaking) {
+    if (!retaking && hasGolden) {
         film.onLine = [&](std::size_t line) {
             if (firstDifference || (line < expected.size() && expected[line] == film.record()[line])) return;
             firstDifference = line;
@@ -112,13 +192,13 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
     } catch (const std::exception& stopped) {
         const std::vector<std::string>& record = film.record();
         writeLines(kTakes / (name + ".film"), record);
-        const std::string where = record.empty()
-                                      ? "before it rolled"
-                                      : "at " + record.back().substr(0, record.back().find(' ')) +
-                                            ", after the step " + lastStep(record, record.size() - 1);
+        const std::string where = record.empty() ? "before it rolled"
+                                                 : "at " + record.back().substr(0, record.back().find(' ')) +
+                                                       ", " + lastStep(record, record.size() - 1);
         const std::string differed = firstDifference ? ", after it first differed from its golden at line " +
-                                                           std::to_string(*firstDifference + 1) + ": " +
-                                                           record[*firstDifference]
+                                                           std::to_string(*firstDifference + 1) + ", " +
+                                                           record[*firstDifference] + ", " +
+                                                           lastStep(record, *firstDifference)
                                                      : "";
         FAIL() << "the script of " << name << " stopped " << where << ": " << stopped.what() << differed
                << "; what it had recorded is in " << (kTakes / name).string() << ".film";
@@ -144,34 +224,44 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
                   << " photos, in " << folder.string() << '\n';
         return;
     }
-    if (!firstDifference && film.record().size() != expected.size()) firstDifference = film.record().size();
+    const std::vector<std::string>& record = film.record();
+    if (!hasGolden) {
+        writeLines(kTakes / (name + ".film"), record);
+        ADD_FAILURE() << "no golden for the film " << name << ": retake it, and its record is in "
+                      << (kTakes / name).string() << ".film";
+    } else if (!firstDifference && record.size() != expected.size()) {
+        firstDifference = record.size();
+    }
     if (firstDifference) {
-        writeLines(kTakes / (name + ".film"), film.record());
-        const std::vector<std::string>& record = film.record();
+        writeLines(kTakes / (name + ".film"), record);
+        const std::size_t line = *firstDifference;
         const std::string moment =
-            *firstDifference < record.size()
-                ? record[*firstDifference].substr(0, record[*firstDifference].find(' '))
-                : "the end";
+            line < record.size() ? record[line].substr(0, record[line].find(' ')) : "the end";
         ADD_FAILURE() << "the film " << name << " differs from its golden at " << moment << ", line "
-                      << *firstDifference + 1 << ".\n  golden:\n"
-                      << around(expected, *firstDifference) << "  now:\n"
-                      << around(record, *firstDifference)
-                      << "The new record and a screenshot of that moment are " << (kTakes / name).string()
+                      << line + 1 << ", " << lastStep(record, line) << ".\n  golden:\n"
+                      << around(expected, line) << "  now:\n"
+                      << around(record, line) << "The new record and a screenshot of that moment are "
+                      << (kTakes / name).string()
                       << ".film and .png; the retake-films target takes it as the golden.";
     }
     for (const Film::Photo& photo : film.photos()) {
         const fs::path kept = kGoldens / (name + '.' + photo.name + ".png");
-        std::optional<engine::Image> keptImage;
-        try {
-            keptImage = engine::PendingImage::load(kept).image.get();
-        } catch (const std::exception&) {
+        const fs::path taken = kTakes / (name + '.' + photo.name + ".png");
+        if (!fs::exists(kept)) {
+            photo.image.savePng(taken);
+            ADD_FAILURE() << "no golden for the picture " << photo.name << " of the film " << name
+                          << ": retake it, and the new one is " << taken.string();
+            continue;
         }
-        const double share = keptImage ? shareThatDiffers(*keptImage, photo.image) : 1;
-        if (share > 0.005) {
-            photo.image.savePng(kTakes / (name + '.' + photo.name + ".png"));
+        const Difference difference =
+            compare(engine::PendingImage::load(kept).image.get(), photo.image, photo.screen);
+        if (difference.share > 0.005) {
+            photo.image.savePng(taken);
             ADD_FAILURE() << "the picture " << photo.name << " of the film " << name << " differs from "
-                          << kept.filename().string() << " in " << share * 100
-                          << "% of its pixels; the new one is in " << kTakes.string();
+                          << kept.filename().string() << " in " << std::fixed << std::setprecision(2)
+                          << difference.share * 100 << "% of its pixels"
+                          << whereItDiffers(photo, difference.box, record) << "; the new one is "
+                          << taken.string();
         }
     }
 }
@@ -205,6 +295,85 @@ TEST(FilmRetakes, ComeOnlyFromAFolderNamedOutsideCI) {
         if (c.retakes) {
             EXPECT_EQ(*retake.folder, scratch.path());
         }
+    }
+}
+
+/// A record of two nodes, the second of which goes and whose name comes back on another node.
+const std::vector<std::string> kRecord = {
+    "0.000 scene Lv_1_Pop_the_Mouse",
+    "0.000 + #1 Sprite \"Lv1_Bg.png\" in Lv_1_Pop_the_Mouse",
+    "0.000 + #2 Sprite \"mouse_nose1.png\" in Character:2",
+    "0.000 #1 512,384 1024x768 over ground",
+    "0.000 #2 10,10 4x4 over #1",
+    "0.250 > tap the mouse",
+    "0.250 sound \"pop.mp3\"",
+    "0.250 - #2 Sprite \"mouse_nose1.png\"",
+    "0.500 + #2 Label \"3\" in Lv_1_Pop_the_Mouse",
+    "0.500 #2 20,20 4x4 over #1",
+    "0.500 photo play",
+};
+
+TEST(FilmRecords, SayWhatTheNodesOfALineShowAndTheStepBefore) {
+    struct Case {
+        std::size_t line;
+        std::string who;
+        std::string step;
+    };
+    const Case cases[] = {
+        {0, "", "before the script's first step"},
+        {2, "", "before the script's first step"},
+        {4,
+         "    where #2 is Sprite \"mouse_nose1.png\" in Character:2; #1 is Sprite \"Lv1_Bg.png\" in "
+         "Lv_1_Pop_the_Mouse\n",
+         "before the script's first step"},
+        {6, "", "after \"> tap the mouse\""},
+        {7, "    where #2 is Sprite \"mouse_nose1.png\" in Character:2\n", "after \"> tap the mouse\""},
+        {9,
+         "    where #2 is Label \"3\" in Lv_1_Pop_the_Mouse; #1 is Sprite \"Lv1_Bg.png\" in "
+         "Lv_1_Pop_the_Mouse\n",
+         "after \"> tap the mouse\""},
+        {kRecord.size(), "", "after \"> tap the mouse\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("line " + std::to_string(c.line + 1));
+        EXPECT_EQ(whoIsIn(kRecord, c.line), c.who);
+        EXPECT_EQ(lastStep(kRecord, c.line), c.step);
+    }
+}
+
+TEST(FilmPhotos, SayWhereTheyDifferAndWhatIsDrawnThere) {
+    // Two points to the pixel, on a screen of 16 by 12 points.
+    const engine::Size screen{16, 12};
+    const engine::Image kept{8, 6, std::vector<Colour>(48, Colour{0, 0, 0})};
+    engine::Image taken = kept;
+    taken.pixels[1 * 8 + 2] = {200, 0, 0};
+    taken.pixels[3 * 8 + 4] = {0, 0, 200};
+    taken.pixels[5 * 8 + 7] = {20, 20, 20};  // within a shade
+
+    const Difference difference = compare(kept, taken, screen);
+    EXPECT_DOUBLE_EQ(difference.share, 2.0 / 48);
+    EXPECT_EQ(std::tie(difference.box.left, difference.box.bottom, difference.box.right, difference.box.top),
+              std::tuple(4.f, 4.f, 10.f, 10.f));
+    EXPECT_DOUBLE_EQ(compare(kept, kept, screen).share, 0);
+    EXPECT_DOUBLE_EQ(compare(kept, engine::Image{4, 3, std::vector<Colour>(12)}, screen).share, 1);
+
+    const std::string where = ", all between 4,4 and 10,10 on the screen's points";
+    struct Case {
+        std::vector<std::pair<std::string, Rect>> showing;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{{"#1", {0, 0, 16, 12}}, {"#2", {3, 3, 11, 11}}},
+         where + ", drawn there now: #2 Label \"3\" in Lv_1_Pop_the_Mouse"},
+        {{{"#2", {3, 3, 11, 11}}, {"#1", {0, 0, 16, 12}}},
+         where + ", drawn there now: #1 Sprite \"Lv1_Bg.png\" in Lv_1_Pop_the_Mouse"},
+        {{{"#1", {0, 0, 6, 12}}, {"#2", {5, 5, 9, 9}}},
+         where + ", under its middle now: #2 Label \"3\" in Lv_1_Pop_the_Mouse"},
+        {{{"#1", {0, 0, 6, 12}}}, where},
+    };
+    for (const Case& c : cases) {
+        const Film::Photo photo{"play", taken, screen, kRecord.size() - 1, c.showing};
+        EXPECT_EQ(whereItDiffers(photo, difference.box, kRecord), c.said);
     }
 }
 
