@@ -2,11 +2,13 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
 #include <set>
+#include <sstream>
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/Particles.h"
@@ -52,6 +54,24 @@ std::string whatIs(const Node& node) {
     if (const auto* particles = dynamic_cast<const engine::Particles*>(&node))
         return kind + ' ' + inQuotes(particles->file());
     return kind;
+}
+
+/// What a node is known by: its picture or recipe without the file's ending, the first words of its text as
+/// it first showed, in quotes, or else its class. It has no spaces, so that it reads as one word of a fact.
+std::string stemOf(const Node& node) {
+    std::string file;
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        std::string words;
+        std::istringstream text(label->text());
+        for (std::string word; words.size() < 10 && text >> word;) words += (words.empty() ? "" : "_") + word;
+        return '"' + words + '"';
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) file = sprite->file();
+    if (const auto* particles = dynamic_cast<const engine::Particles*>(&node)) file = particles->file();
+    if (file.empty()) return className(typeid(node));
+    std::string stem = std::filesystem::path(file).stem().string();
+    std::ranges::replace(stem, ' ', '_');
+    return stem;
 }
 
 /// The group of the game's own that holds the node, such as a mouse or a level: the engine's groups and the
@@ -210,8 +230,11 @@ private:
 struct Film::Seen {
     std::weak_ptr<const Node> node;
     int name = 0;
+    /// What the node is known by, which orders the facts of one moment.
+    std::string key;
     std::string what;
     std::string how;
+    std::string under;
     bool showing = false;
 };
 
@@ -325,6 +348,7 @@ void Film::look(bool wholeLook) {
         for (auto& [node, seen] : seen_) {
             seen.showing = false;
             seen.how.clear();
+            seen.under.clear();
         }
         wholeLook = true;
     }
@@ -344,46 +368,56 @@ void Film::look(bool wholeLook) {
     if (scene) collect(*scene, showing);
     const std::set<const Node*> showsNow(showing.begin(), showing.end());
 
-    // By name, since the map's own order is where the nodes happen to live in memory.
-    std::map<int, std::string> vanished;
+    // The facts of one moment go by what their nodes are known by, not by where the nodes are drawn, so that
+    // a node drawn elsewhere changes only what it is drawn over; and not as the map holds them either, since
+    // that is where the nodes happen to live in memory.
+    std::multimap<std::string, std::string> vanished;
     for (auto entry = seen_.begin(); entry != seen_.end();) {
         Seen& seen = entry->second;
         const bool gone = seen.node.expired();
         if (seen.showing && (gone || !showsNow.contains(entry->first))) {
-            vanished[seen.name] = seen.what;
+            vanished.emplace(seen.key, "- #" + std::to_string(seen.name) + ' ' + seen.what);
             seen.showing = false;
             seen.how.clear();
+            seen.under.clear();
         }
         entry = gone ? seen_.erase(entry) : std::next(entry);
     }
-    for (const auto& [name, what] : vanished) write("- #" + std::to_string(name) + ' ' + what);
+    for (const auto& [key, fact] : vanished) write(fact);
 
+    std::multimap<std::string, std::string> shown;
     for (const Node* node : showing) {
         auto [entry, isNew] = seen_.try_emplace(node);
         Seen& seen = entry->second;
         if (isNew) {
             seen.node = node->weak_from_this();
             seen.name = nextName_++;
+            seen.key = names_->of(*node, stemOf(*node));
         }
         const std::string what = whatIs(*node);
         if (!seen.showing) {
             const Node* owner = ownerOf(*node);
-            write("+ #" + std::to_string(seen.name) + ' ' + what +
-                  (owner ? " in " + names_->of(*owner, className(typeid(*owner))) : ""));
+            shown.emplace(seen.key,
+                          "+ #" + std::to_string(seen.name) + ' ' + what +
+                              (owner ? " in " + names_->of(*owner, className(typeid(*owner))) : ""));
         } else if (what != seen.what) {
-            write("~ #" + std::to_string(seen.name) + ' ' + what);
+            shown.emplace(seen.key, "~ #" + std::to_string(seen.name) + ' ' + what);
         }
         seen.what = what;
         seen.showing = true;
     }
+    for (const auto& [key, fact] : shown) write(fact);
 
     if (!wholeLook) return;
+    std::multimap<std::string, std::string> looks;
     std::string under = "ground";
     for (const Node* node : showing) {
         Seen& seen = seen_.at(node);
-        const std::string how = howIs(*node) + " over " + under;
-        if (how != seen.how) write('#' + std::to_string(seen.name) + ' ' + how);
-        seen.how = how;
-        under = '#' + std::to_string(seen.name);
+        const std::string name = '#' + std::to_string(seen.name);
+        if (const std::string how = howIs(*node); how != seen.how)
+            looks.emplace(seen.key, name + ' ' + (seen.how = how));
+        if (under != seen.under) looks.emplace(seen.key, name + " over " + (seen.under = under));
+        under = name;
     }
+    for (const auto& [key, fact] : looks) write(fact);
 }

@@ -27,17 +27,21 @@
 ///         or all.
 ///     12.350 music "BGM.mp3"
 ///         And the music, and the volumes.
-///     12.500 #41 512,300 20x20 tint ff2846 opacity 128 turned 12 mirrored over #40
+///     12.500 #41 512,300 20x20 tint ff2846 opacity 128 turned 12 mirrored
 ///         A look, every quarter second, at each node that shows: the middle and size of its box on the
-///         screen in whole points, and the node drawn just under it. Where they are not plain, the colour
-///         and opacity that it is drawn with, its own times any that a group above passes down; the
-///         degrees that it is turned clockwise; whether its picture is mirrored, by its own flag or by a
-///         negative scale; a label's text colour and outline, and its width; how full a bar is; the
-///         particles in the air. A node whose look is what it was at the last look is left out.
+///         screen in whole points and, where they are not plain, the colour and opacity that it is drawn
+///         with, its own times any that a group above passes down; the degrees that it is turned
+///         clockwise; whether its picture is mirrored, by its own flag or by a negative scale; a label's
+///         text colour and outline, and its width; how full a bar is; the particles in the air. A node
+///         whose look is what it was at the last look is left out.
+///     12.500 #41 over #40
+///         And the node drawn just under it, or "ground", where that is not what it was at the last look.
 ///     12.517 > tap the pink mouse
 ///         What the script does next.
 ///
-/// Times are seconds of game time since the film started rolling.
+/// Times are seconds of game time since the film started rolling. The facts of one look go in the order of
+/// the pictures and texts of their nodes, not in the order in which the nodes are drawn, so that a node drawn
+/// earlier or later changes only what it and its neighbours are drawn over.
 class Film : public Player {
 public:
     Film();

@@ -90,19 +90,21 @@ Difference compare(const engine::Image& kept, const engine::Image& taken, engine
              screen.height - top * down}};
 }
 
-/// The node's name at the start of a fact: a look's first word after the time, and what follows a sign.
+/// The node that a fact is about: the name that follows a sign, or that starts a look.
 std::string nameIn(const std::string& fact) {
     std::istringstream words(fact);
     std::string time, first, second;
     words >> time >> first >> second;
     if (first == "+" || first == "-" || first == "~") return second;
-    return fact.find(" over ") != std::string::npos ? first : "";
+    return first.starts_with('#') ? first : "";
 }
 
 /// The node that a look says it is drawn over.
 std::string underIn(const std::string& fact) {
-    const std::size_t over = fact.rfind(" over ");
-    return over == std::string::npos || nameIn(fact).empty() ? "" : fact.substr(over + 6);
+    std::istringstream words(fact);
+    std::string time, name, over, under;
+    words >> time >> name >> over >> under;
+    return name.starts_with('#') && over == "over" && under != "ground" ? under : "";
 }
 
 /// What the record says of a node at that line: what it shows and what holds it, from where it last started
@@ -303,13 +305,15 @@ const std::vector<std::string> kRecord = {
     "0.000 scene Lv_1_Pop_the_Mouse",
     "0.000 + #1 Sprite \"Lv1_Bg.png\" in Lv_1_Pop_the_Mouse",
     "0.000 + #2 Sprite \"mouse_nose1.png\" in Character:2",
-    "0.000 #1 512,384 1024x768 over ground",
-    "0.000 #2 10,10 4x4 over #1",
-    "0.250 > tap the mouse",
+    "0.000 #1 512,384 1024x768",
+    "0.000 #1 over ground",
+    "0.000 #2 10,10 4x4",
+    "0.000 #2 over #1",
+    "0.250 > tap the mouse over there",
     "0.250 sound \"pop.mp3\"",
     "0.250 - #2 Sprite \"mouse_nose1.png\"",
     "0.500 + #2 Label \"3\" in Lv_1_Pop_the_Mouse",
-    "0.500 #2 20,20 4x4 over #1",
+    "0.500 #2 over #1",
     "0.500 photo play",
 };
 
@@ -319,20 +323,21 @@ TEST(FilmRecords, SayWhatTheNodesOfALineShowAndTheStepBefore) {
         std::string who;
         std::string step;
     };
+    const std::string nose = "#2 is Sprite \"mouse_nose1.png\" in Character:2";
+    const std::string ground = "#1 is Sprite \"Lv1_Bg.png\" in Lv_1_Pop_the_Mouse";
+    const std::string label = "#2 is Label \"3\" in Lv_1_Pop_the_Mouse";
+    const std::string first = "before the script's first step", tap = "after \"> tap the mouse over there\"";
     const Case cases[] = {
-        {0, "", "before the script's first step"},
-        {2, "", "before the script's first step"},
-        {4,
-         "    where #2 is Sprite \"mouse_nose1.png\" in Character:2; #1 is Sprite \"Lv1_Bg.png\" in "
-         "Lv_1_Pop_the_Mouse\n",
-         "before the script's first step"},
-        {6, "", "after \"> tap the mouse\""},
-        {7, "    where #2 is Sprite \"mouse_nose1.png\" in Character:2\n", "after \"> tap the mouse\""},
-        {9,
-         "    where #2 is Label \"3\" in Lv_1_Pop_the_Mouse; #1 is Sprite \"Lv1_Bg.png\" in "
-         "Lv_1_Pop_the_Mouse\n",
-         "after \"> tap the mouse\""},
-        {kRecord.size(), "", "after \"> tap the mouse\""},
+        {0, "", first},
+        {2, "", first},
+        {4, "    where " + ground + '\n', first},
+        {5, "    where " + nose + '\n', first},
+        {6, "    where " + nose + "; " + ground + '\n', first},
+        {7, "", tap},
+        {8, "", tap},
+        {9, "    where " + nose + '\n', tap},
+        {11, "    where " + label + "; " + ground + '\n', tap},
+        {kRecord.size(), "", tap},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("line " + std::to_string(c.line + 1));
