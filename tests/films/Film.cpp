@@ -185,60 +185,39 @@ void collect(const Node& node, std::vector<const Node*>& found) {
 
 }  // namespace
 
-/// Names nodes for as long as they live: a node is called by its stem while it is the only one of that stem
-/// in its scene, and a later one by the stem and the first number from 2 that no other of them holds. A name
-/// thus changes only where a node of the same stem came, went or moved before it.
-class Film::Names {
-public:
-    const std::string& of(const Node& node, const std::string& stem) {
-        const auto found = held_.find(&node);
-        if (found != held_.end() && !found->second.node.expired()) return found->second.name;
-        if (found != held_.end()) release(found);
-        Held held{node.weak_from_this(), &sceneOf(node), stem, 1, ""};
-        const std::set<int>& taken = taken_[{held.scene, stem}];
-        while (taken.contains(held.number)) ++held.number;
-        taken_[{held.scene, stem}].insert(held.number);
-        held.name = held.number == 1 ? stem : stem + ':' + std::to_string(held.number);
-        return held_.insert_or_assign(&node, std::move(held)).first->second.name;
-    }
+const std::string& NodeNames::of(const Node& node, const std::string& stem) {
+    const auto found = held_.find(&node);
+    if (found != held_.end() && !found->second.node.expired()) return found->second.name;
+    if (found != held_.end()) release(found);
+    Held held{node.weak_from_this(), &sceneOf(node), stem, 1, ""};
+    std::set<int>& taken = taken_[{held.scene, stem}];
+    while (taken.contains(held.number)) ++held.number;
+    taken.insert(held.number);
+    held.name = held.number == 1 ? stem : stem + ':' + std::to_string(held.number);
+    return held_.insert_or_assign(&node, std::move(held)).first->second.name;
+}
 
-    /// Frees the names of the nodes that are gone, for others to take.
-    void forgetTheGone() {
-        for (auto entry = held_.begin(); entry != held_.end();)
-            entry = entry->second.node.expired() ? release(entry) : std::next(entry);
-    }
+void NodeNames::forgetTheGone() {
+    for (auto entry = held_.begin(); entry != held_.end();)
+        entry = entry->second.node.expired() ? release(entry) : std::next(entry);
+}
 
-private:
-    struct Held {
-        std::weak_ptr<const Node> node;
-        const Node* scene;
-        std::string stem;
-        int number;
-        std::string name;
-    };
-    using Entry = std::map<const Node*, Held>::iterator;
-
-    Entry release(Entry entry) {
-        taken_[{entry->second.scene, entry->second.stem}].erase(entry->second.number);
-        return held_.erase(entry);
-    }
-
-    std::map<const Node*, Held> held_;
-    std::map<std::pair<const Node*, std::string>, std::set<int>> taken_;
-};
+NodeNames::Entry NodeNames::release(Entry entry) {
+    taken_[{entry->second.scene, entry->second.stem}].erase(entry->second.number);
+    return held_.erase(entry);
+}
 
 struct Film::Seen {
     std::weak_ptr<const Node> node;
-    int name = 0;
-    /// What the node is known by, which orders the facts of one moment.
-    std::string key;
+    /// What the record calls it, from what it shows: see `Names`.
+    std::string name;
     std::string what;
     std::string how;
     std::string under;
     bool showing = false;
 };
 
-Film::Film() : names_(std::make_unique<Names>()) {
+Film::Film() {
     stepper = [this] {
         listen();
         engine::Engine::current().step();
@@ -255,7 +234,7 @@ void Film::roll() {
     rolling_ = true;
     steps_ = 0;
     seen_.clear();
-    names_ = std::make_unique<Names>();
+    names_ = {};
     scene_ = nullptr;
     music_.clear();
     volumes_.reset();
@@ -298,7 +277,7 @@ void Film::photo(const std::string& name) {
     for (const Node* node : showing) {
         const auto seen = seen_.find(node);
         if (seen != seen_.end() && seen->second.showing)
-            taken.showing.emplace_back('#' + std::to_string(seen->second.name), Driver::boxOnScreen(node));
+            taken.showing.emplace_back(seen->second.name, Driver::boxOnScreen(node));
     }
     photos_.push_back(std::move(taken));
     write("photo " + name);
@@ -363,20 +342,20 @@ void Film::look(bool wholeLook) {
         write(text);
     }
 
-    names_->forgetTheGone();
+    names_.forgetTheGone();
     std::vector<const Node*> showing;
     if (scene) collect(*scene, showing);
     const std::set<const Node*> showsNow(showing.begin(), showing.end());
 
-    // The facts of one moment go by what their nodes are known by, not by where the nodes are drawn, so that
-    // a node drawn elsewhere changes only what it is drawn over; and not as the map holds them either, since
+    // The facts of one moment go by the names of their nodes, not by where the nodes are drawn, so that a
+    // node drawn elsewhere changes only what it is drawn over; and not as the map holds them either, since
     // that is where the nodes happen to live in memory.
     std::multimap<std::string, std::string> vanished;
     for (auto entry = seen_.begin(); entry != seen_.end();) {
         Seen& seen = entry->second;
         const bool gone = seen.node.expired();
         if (seen.showing && (gone || !showsNow.contains(entry->first))) {
-            vanished.emplace(seen.key, "- #" + std::to_string(seen.name) + ' ' + seen.what);
+            vanished.emplace(seen.name, "- " + seen.name + ' ' + seen.what);
             seen.showing = false;
             seen.how.clear();
             seen.under.clear();
@@ -391,17 +370,16 @@ void Film::look(bool wholeLook) {
         Seen& seen = entry->second;
         if (isNew) {
             seen.node = node->weak_from_this();
-            seen.name = nextName_++;
-            seen.key = names_->of(*node, stemOf(*node));
+            seen.name = '#' + names_.of(*node, stemOf(*node));
         }
         const std::string what = whatIs(*node);
         if (!seen.showing) {
             const Node* owner = ownerOf(*node);
-            shown.emplace(seen.key,
-                          "+ #" + std::to_string(seen.name) + ' ' + what +
-                              (owner ? " in " + names_->of(*owner, className(typeid(*owner))) : ""));
+            shown.emplace(seen.name,
+                          "+ " + seen.name + ' ' + what +
+                              (owner ? " in " + names_.of(*owner, className(typeid(*owner))) : ""));
         } else if (what != seen.what) {
-            shown.emplace(seen.key, "~ #" + std::to_string(seen.name) + ' ' + what);
+            shown.emplace(seen.name, "~ " + seen.name + ' ' + what);
         }
         seen.what = what;
         seen.showing = true;
@@ -413,10 +391,10 @@ void Film::look(bool wholeLook) {
     std::string under = "ground";
     for (const Node* node : showing) {
         Seen& seen = seen_.at(node);
-        const std::string name = '#' + std::to_string(seen.name);
+        const std::string& name = seen.name;
         if (const std::string how = howIs(*node); how != seen.how)
-            looks.emplace(seen.key, name + ' ' + (seen.how = how));
-        if (under != seen.under) looks.emplace(seen.key, name + " over " + (seen.under = under));
+            looks.emplace(name, name + ' ' + (seen.how = how));
+        if (under != seen.under) looks.emplace(name, name + " over " + (seen.under = under));
         under = name;
     }
     for (const auto& [key, fact] : looks) write(fact);

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "tests/films/Scripts.h"
+#include "tests/support/EngineTest.h"
 
 namespace fs = std::filesystem;
 
@@ -300,20 +301,42 @@ TEST(FilmRetakes, ComeOnlyFromAFolderNamedOutsideCI) {
     }
 }
 
-/// A record of two nodes, the second of which goes and whose name comes back on another node.
+class FilmNames : public EngineTest {};
+
+TEST_F(FilmNames, LastALifeAndAreFreedForTheNextOfTheirStemInTheirScene) {
+    NodeNames names;
+    const auto add = [](Node& parent) { return parent.add(std::make_shared<Node>()); };
+    Node* first = add(*scene);
+    Node* second = add(*add(*scene));
+    const auto elsewhere = std::make_shared<Node>();
+    EXPECT_EQ(names.of(*first, "mouse_nose1"), "mouse_nose1");
+    EXPECT_EQ(names.of(*second, "mouse_nose1"), "mouse_nose1:2");
+    EXPECT_EQ(names.of(*add(*elsewhere), "mouse_nose1"), "mouse_nose1");
+    EXPECT_EQ(names.of(*add(*scene), "mouse_ear_L1"), "mouse_ear_L1");
+    EXPECT_EQ(names.of(*first, "Sprite"), "mouse_nose1") << "a name is for life";
+
+    first->removeFromParent();
+    step();
+    names.forgetTheGone();
+    EXPECT_EQ(names.of(*add(*scene), "mouse_nose1"), "mouse_nose1");
+    EXPECT_EQ(names.of(*add(*scene), "mouse_nose1"), "mouse_nose1:3");
+    EXPECT_EQ(names.of(*second, "mouse_nose1"), "mouse_nose1:2");
+}
+
+/// A record of two nodes, the second of which goes and whose name another of its picture takes.
 const std::vector<std::string> kRecord = {
     "0.000 scene Lv_1_Pop_the_Mouse",
-    "0.000 + #1 Sprite \"Lv1_Bg.png\" in Lv_1_Pop_the_Mouse",
-    "0.000 + #2 Sprite \"mouse_nose1.png\" in Character:2",
-    "0.000 #1 512,384 1024x768",
-    "0.000 #1 over ground",
-    "0.000 #2 10,10 4x4",
-    "0.000 #2 over #1",
+    "0.000 + #Lv1_Bg Sprite \"Lv1_Bg.png\" in Lv_1_Pop_the_Mouse",
+    "0.000 + #mouse_nose1 Sprite \"mouse_nose1.png\" in Character:2",
+    "0.000 #Lv1_Bg 512,384 1024x768",
+    "0.000 #Lv1_Bg over ground",
+    "0.000 #mouse_nose1 10,10 4x4",
+    "0.000 #mouse_nose1 over #Lv1_Bg",
     "0.250 > tap the mouse over there",
     "0.250 sound \"pop.mp3\"",
-    "0.250 - #2 Sprite \"mouse_nose1.png\"",
-    "0.500 + #2 Label \"3\" in Lv_1_Pop_the_Mouse",
-    "0.500 #2 over #1",
+    "0.250 - #mouse_nose1 Sprite \"mouse_nose1.png\"",
+    "0.500 + #mouse_nose1 Sprite \"mouse_nose1.png\" in Character:3",
+    "0.500 #mouse_nose1 over #Lv1_Bg",
     "0.500 photo play",
 };
 
@@ -323,9 +346,9 @@ TEST(FilmRecords, SayWhatTheNodesOfALineShowAndTheStepBefore) {
         std::string who;
         std::string step;
     };
-    const std::string nose = "#2 is Sprite \"mouse_nose1.png\" in Character:2";
-    const std::string ground = "#1 is Sprite \"Lv1_Bg.png\" in Lv_1_Pop_the_Mouse";
-    const std::string label = "#2 is Label \"3\" in Lv_1_Pop_the_Mouse";
+    const std::string nose = "#mouse_nose1 is Sprite \"mouse_nose1.png\" in Character:2";
+    const std::string ground = "#Lv1_Bg is Sprite \"Lv1_Bg.png\" in Lv_1_Pop_the_Mouse";
+    const std::string later = "#mouse_nose1 is Sprite \"mouse_nose1.png\" in Character:3";
     const std::string first = "before the script's first step", tap = "after \"> tap the mouse over there\"";
     const Case cases[] = {
         {0, "", first},
@@ -336,7 +359,7 @@ TEST(FilmRecords, SayWhatTheNodesOfALineShowAndTheStepBefore) {
         {7, "", tap},
         {8, "", tap},
         {9, "    where " + nose + '\n', tap},
-        {11, "    where " + label + "; " + ground + '\n', tap},
+        {11, "    where " + later + "; " + ground + '\n', tap},
         {kRecord.size(), "", tap},
     };
     for (const Case& c : cases) {
@@ -368,13 +391,13 @@ TEST(FilmPhotos, SayWhereTheyDifferAndWhatIsDrawnThere) {
         std::string said;
     };
     const Case cases[] = {
-        {{{"#1", {0, 0, 16, 12}}, {"#2", {3, 3, 11, 11}}},
-         where + ", drawn there now: #2 Label \"3\" in Lv_1_Pop_the_Mouse"},
-        {{{"#2", {3, 3, 11, 11}}, {"#1", {0, 0, 16, 12}}},
-         where + ", drawn there now: #1 Sprite \"Lv1_Bg.png\" in Lv_1_Pop_the_Mouse"},
-        {{{"#1", {0, 0, 6, 12}}, {"#2", {5, 5, 9, 9}}},
-         where + ", under its middle now: #2 Label \"3\" in Lv_1_Pop_the_Mouse"},
-        {{{"#1", {0, 0, 6, 12}}}, where},
+        {{{"#Lv1_Bg", {0, 0, 16, 12}}, {"#mouse_nose1", {3, 3, 11, 11}}},
+         where + ", drawn there now: #mouse_nose1 Sprite \"mouse_nose1.png\" in Character:3"},
+        {{{"#mouse_nose1", {3, 3, 11, 11}}, {"#Lv1_Bg", {0, 0, 16, 12}}},
+         where + ", drawn there now: #Lv1_Bg Sprite \"Lv1_Bg.png\" in Lv_1_Pop_the_Mouse"},
+        {{{"#Lv1_Bg", {0, 0, 6, 12}}, {"#mouse_nose1", {5, 5, 9, 9}}},
+         where + ", under its middle now: #mouse_nose1 Sprite \"mouse_nose1.png\" in Character:3"},
+        {{{"#Lv1_Bg", {0, 0, 6, 12}}}, where},
     };
     for (const Case& c : cases) {
         const Film::Photo photo{"play", taken, screen, kRecord.size() - 1, c.showing};
