@@ -11,8 +11,9 @@
 #include "tests/support/Player.h"
 
 /// Names nodes for as long as they live: a node is called by its stem while it is the only one of that stem
-/// in its scene, and a later one by the stem and the first number from 2 that no other of them holds. A name
-/// thus changes only where a node of the same stem came, went or moved before it.
+/// in its scene, and a later one by the stem and the first number from 2 that no other of them holds. So
+/// between two takes of a film, a node's name differs only where one of its stem came, went or moved before
+/// it.
 class NodeNames {
 public:
     /// The node's name, given at the first asking.
@@ -68,11 +69,12 @@ private:
 ///
 /// A node is named by what it first showed: its picture or particles' recipe without the file's ending, or
 /// the first words of its text in quotes, such as #"Game_Paused". While another of that name lives in the
-/// scene, a later one takes the first free number from 2, as #mouse_eye:2 here, and keeps its name for life.
-/// So a node that comes, goes or is drawn elsewhere changes the names of no others but those of its own
-/// picture that come after it. Times are seconds of game time since the film started rolling. The facts of
-/// one look go by the nodes' names, not by the order in which they are drawn, so that a node drawn earlier
-/// or later changes only what it and its neighbours are drawn over.
+/// scene, a later one takes the first free number from 2, as #mouse_eye:2 here, and it keeps its name for
+/// life. A node that comes, goes or is drawn elsewhere thus renames none but the later ones of its own
+/// picture. The facts of one look go by the nodes' names, not by the order in which they are drawn, so that
+/// a node drawn earlier or later changes only what it and its neighbours are drawn over.
+///
+/// Times are seconds of game time since the film started rolling.
 class Film : public Player {
 public:
     Film();
