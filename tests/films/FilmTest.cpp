@@ -198,13 +198,13 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
         const std::string where = record.empty() ? "before it rolled"
                                                  : "at " + record.back().substr(0, record.back().find(' ')) +
                                                        ", " + lastStep(record, record.size() - 1);
-        const std::string differed = firstDifference ? ", after it first differed from its golden at line " +
-                                                           std::to_string(*firstDifference + 1) + ", " +
-                                                           record[*firstDifference] + ", " +
-                                                           lastStep(record, *firstDifference)
-                                                     : "";
+        const std::string differed =
+            firstDifference
+                ? ". It had first differed from its golden at line " + std::to_string(*firstDifference + 1) +
+                      ", " + lastStep(record, *firstDifference) + ": " + record[*firstDifference]
+                : "";
         FAIL() << "the script of " << name << " stopped " << where << ": " << stopped.what() << differed
-               << "; what it had recorded is in " << (kTakes / name).string() << ".film";
+               << ". What it had recorded is in " << (kTakes / name).string() << ".film";
     }
     EXPECT_TRUE(film.missingAssets().empty());
 
