@@ -203,13 +203,15 @@ void NodeNames::forgetTheGone() {
 }
 
 NodeNames::Entry NodeNames::release(Entry entry) {
-    taken_[{entry->second.scene, entry->second.stem}].erase(entry->second.number);
+    const auto taken = taken_.find({entry->second.scene, entry->second.stem});
+    taken->second.erase(entry->second.number);
+    if (taken->second.empty()) taken_.erase(taken);
     return held_.erase(entry);
 }
 
 struct Film::Seen {
     std::weak_ptr<const Node> node;
-    /// What the record calls it, from what it shows: see `Names`.
+    /// What the record calls it, from what it shows: see `NodeNames`.
     std::string name;
     std::string what;
     std::string how;
