@@ -21,6 +21,7 @@ public:
     void setTextColour(Colour colour);
     void setOutline(Colour colour, float width);
     void setAlignment(Alignment alignment);
+    const TextStyle& style() const { return style_; }
     /// Fixes the label's size. The text wraps to the box's width and hangs from its top.
     void setBox(Size box);
     /// The room that the lines take, which a box does not limit.

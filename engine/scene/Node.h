@@ -85,6 +85,8 @@ public:
     void setColour(Colour colour) { tint_ = {colour.red, colour.green, colour.blue, tint_.alpha}; }
     std::uint8_t opacity() const { return tint_.alpha; }
     void setOpacity(std::uint8_t opacity) { tint_.alpha = opacity; }
+    /// Whether its colour and opacity multiply its children's too, as a menu's do its buttons'.
+    bool tintsChildren() const { return tintsChildren_; }
 
     /// The upright box round the turned and scaled node, in its parent's space.
     Rect boundingBox() const { return toParent().apply(Rect::of(size_)); }

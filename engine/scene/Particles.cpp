@@ -73,7 +73,7 @@ Particles::Recipe readRecipe(const std::filesystem::path& path) {
 
 }  // namespace
 
-Particles::Particles(const std::string& file) : recipe_(files().load(file, readRecipe)) {
+Particles::Particles(const std::string& file) : file_(file), recipe_(files().load(file, readRecipe)) {
     restart();
     startUpdating();
 }

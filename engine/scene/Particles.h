@@ -35,6 +35,8 @@ public:
     /// Clears the air and starts a new burst.
     void restart();
     std::size_t aliveCount() const { return particles_.size(); }
+    /// The property list that it was made from.
+    const std::string& file() const { return file_; }
 
     struct Range {
         float low = 0;
@@ -61,6 +63,7 @@ private:
     void throwOne();
     float pick(Range range);
 
+    std::string file_;
     Recipe recipe_;
     std::vector<Particle> particles_;
     int toThrow_ = 0;

@@ -40,6 +40,10 @@ public:
     /// The same, unless it is being left.
     Scene* active() const { return request_ ? nullptr : running(); }
     bool isChanging() const { return request_ || leaving_; }
+    /// How the running scene comes in, while it does: nothing once it has, or where it came at once.
+    std::optional<Transition> arriving() const {
+        return leaving_ ? std::optional(transition_) : std::nullopt;
+    }
     std::size_t count() const { return stack_.size(); }
 
     // For the engine

@@ -22,6 +22,7 @@ public:
 
     /// Flips the picture left to right; the children and the anchor stay as they are.
     void setMirrored(bool mirrored) { mirrored_ = mirrored; }
+    bool isMirrored() const { return mirrored_; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toScreen, Colour tint) override;

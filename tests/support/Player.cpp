@@ -68,16 +68,20 @@ void Player::openFromStrip(int level_number) {
         waitFor<LevelScreen>();
         wait(4);
     }
+    tap(turnStripTo(level_number));
+    waitFor<LevelFrame>(2);
+}
+
+const Sprite* Player::turnStripTo(int level_number, double settle) {
     waitFor<LevelScreen>();
     const Sprite* card = sprites(numbered("LVL_Level_%d.png", level_number)).at(0);
     for (int drags = 0; std::abs(centreOf(card).x - 512) > 1; ++drags) {
         require(drags < kLevelCount, "the strip does not turn");
         const float way = centreOf(card).x > 512 ? -200 : 200;
         drag({512 - way, 400}, {512 + way, 400});
-        wait(0.2);
+        wait(settle);
     }
-    tap(card);
-    waitFor<LevelFrame>(2);
+    return card;
 }
 
 void Player::openLevel(int level_number) {

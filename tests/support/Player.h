@@ -22,6 +22,9 @@ public:
     void start(std::uint32_t seed = 1);
     /// From the home screen or the strip, by touches: to that level, its fade over and its hint still up.
     void openFromStrip(int level_number);
+    /// On the strip, drags it until that level's card stands in the middle, with `settle` seconds after each
+    /// drag, and gives the card.
+    const Sprite* turnStripTo(int level_number, double settle = 0.2);
     /// The short cut from anywhere: a fresh run of that level, its fade over and no hint up.
     void openLevel(int level_number);
     /// Until no scene change is under way.

@@ -4,16 +4,9 @@
 
 namespace {
 
-/// Turns the strip by dragging until that level's card stands in the middle, and taps it.
+/// Turns the strip to that level's card, slowly enough that the record sees it come to rest, and taps it.
 void chooseOnStrip(Film& film, int level) {
-    film.waitFor<LevelScreen>();
-    const Sprite* card = film.sprites(numbered("LVL_Level_%d.png", level)).at(0);
-    for (int drags = 0; std::abs(Film::centreOf(card).x - 512) > 1 && drags < kLevelCount; ++drags) {
-        const float way = Film::centreOf(card).x > 512 ? -200 : 200;
-        film.drag({512 - way, 400}, {512 + way, 400});
-        film.wait(0.4);
-    }
-    film.tap(card);
+    film.tap(film.turnStripTo(level, 0.4));
     film.waitFor<LevelFrame>();
 }
 
