@@ -34,7 +34,9 @@ double worstLevel(Player& player, Measure measure) {
         player.pressBack();
         player.waitFor<LevelScreen>();
         drawAndFinish();
-        player.sounds.clear();
+        // What the driver keeps of each press and effect is for tests: kept on, it would pass for the game's
+        // own growth.
+        player.forgetRecords();
     }
     return worst;
 }
