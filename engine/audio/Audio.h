@@ -60,6 +60,9 @@ private:
 
     Files& files_;
     bool hasDevice_ = false;
+    /// Each file that has been played, decoded once and kept. That is bounded by the pack: it stops growing
+    /// once each of its sounds has been heard, so a game that runs for days holds no more than one that has
+    /// played everything once.
     std::unordered_map<std::string, std::unique_ptr<Sound>> sounds_;
     std::array<Voice, kVoices> voices_;
     EffectId lastId_ = 0;
