@@ -18,8 +18,11 @@ double levelOpen();
 double pausePress();
 /// The most resident memory during a tour of all levels.
 double peakMemory();
-/// Resident memory after the tenth tour of all levels, less that after the second.
+/// Allocated memory that is resident after the tenth tour of all levels, less that after the second.
 double memoryGrowth();
+/// The longest step, with the touches before it, in which an effect sounds for the first time since
+/// launch: from a level's opening to the end of a busy run of it, the worst level.
+double firstHearing();
 /// A presented frame of 10,000 turning sprites through the engine: the median.
 double spritesFrame();
 /// The same quads in one hand-made draw call.

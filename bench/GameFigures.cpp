@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 
 #include "Classes/app/LevelScreen.h"
 #include "Classes/app/PauseScreen.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int kFramesPerLevel = stepsIn(20);
+/// Time enough for a busy run of any level with a clock to end in its popup.
+constexpr double kLongestRun = 40;
 
 void draw() { engine::Engine::current().draw(); }
 
@@ -34,7 +37,9 @@ double worstLevel(Player& player, Measure measure) {
         player.pressBack();
         player.waitFor<LevelScreen>();
         drawAndFinish();
-        player.sounds.clear();
+        // What the driver keeps of each press and effect is for tests: kept on, it would pass for the game's
+        // own growth.
+        player.forgetRecords();
     }
     return worst;
 }
@@ -126,6 +131,28 @@ double levelOpen() {
     return worst;
 }
 
+double firstHearing() {
+    double worst = 0;
+    for (int number = 1; number <= kLevelCount; ++number) {
+        Player player;  // a new engine, which has decoded no effect yet
+        player.openLevel(number);
+        std::set<std::string> heard(player.sounds.begin(), player.sounds.end());
+        BusyChild child(player, number);
+        for (int step = 0; step < stepsIn(kLongestRun) && !player.isComplete(); ++step) {
+            const std::size_t before = player.sounds.size();
+            const double spent = millisecondsOf([&] {
+                child.act();
+                player.step();
+            });
+            bool firstHeard = false;
+            for (std::size_t i = before; i < player.sounds.size(); ++i)
+                firstHeard |= heard.insert(player.sounds[i]).second;
+            if (firstHeard) worst = std::max(worst, spent);
+        }
+    }
+    return worst;
+}
+
 double pausePress() {
     Player player;
     return worstLevel(player, [&](BusyChild&) {
@@ -149,7 +176,8 @@ double memoryGrowth() {
     const auto residentAfter = [&](int tours) {
         for (int i = 0; i < tours; ++i) tour(player);
         malloc_trim(0);  // what the allocator merely keeps in hand is not growth
-        return statusInMiB("VmRSS:");
+        // Mapped files are left out: short of memory, the system drops their pages and reads them back later.
+        return statusInMiB("RssAnon:");
     };
     const double afterSecond = residentAfter(2);
     return residentAfter(8) - afterSecond;

@@ -13,13 +13,14 @@ struct Figure {
 };
 
 // Peak memory belongs to the whole process, so it is measured first.
-constexpr std::array<Figure, 9> kFigures{{
+constexpr std::array<Figure, 10> kFigures{{
     {"peak_memory", peakMemory, "MiB"},
     {"memory_growth", memoryGrowth, "MiB"},
     {"step_p99", stepP99, "ms"},
     {"frame_p99", frameP99, "ms"},
     {"launch", launchTime, "ms"},
     {"level_open", levelOpen, "ms"},
+    {"first_hearing", firstHearing, "ms"},
     {"pause_press", pausePress, "ms"},
     {"sprites", spritesFrame, "ms"},
     {"sprites_bare", bareSpritesFrame, "ms"},

@@ -12,6 +12,9 @@
 
 namespace {
 
+/// The level-complete popup's, which ends every run that has a best score.
+constexpr const char* kCompleteJingle = "Level complete.mp3";
+
 /// The pad hopper counts for itself until time-up; the balloon race and air hockey have no score.
 bool startsTheScoreAfresh(int level_number) {
     return level_number != 2 && level_number != 16 && level_number != 18;
@@ -25,6 +28,16 @@ LevelFrame::LevelFrame(int level_number)
     : config(LevelFrameConfig::of(level_number)), seconds_left(config.start_seconds) {
     game.Current_Level = config.level_number;
     if (startsTheScoreAfresh(level_number)) game.Current_Level_Score = 0;
+    preloadEffects();
+}
+
+void LevelFrame::preloadEffects() {
+    // Decoding an effect takes up to a few milliseconds, which the step that first plays it cannot spare and
+    // the opening can.
+    engine::Audio& audio = engine::audio();
+    audio.preload(kClickSound);
+    if (config.best_score_key) audio.preload(kCompleteJingle);
+    for (const char* effect : config.effects) audio.preload(effect);
 }
 
 SoloButton LevelFrame::addControl(const std::string& file, Vec2 position, int depth,

@@ -94,6 +94,8 @@ protected:
     WaysOut ways_out;
 
 private:
+    /// Decodes the frame's own effects and those of the row, ahead of their first playing.
+    void preloadEffects();
     void addClock();
     void fun_SetHintPopup();
     void showHint();

@@ -9,6 +9,66 @@ constexpr ProgressRule ratio(double perPoint) { return {ProgressRule::Kind::rati
 constexpr ProgressRule flat(double step) { return {ProgressRule::Kind::flat, {step}}; }
 constexpr ProgressRule banded(std::array<double, 5> steps) { return {ProgressRule::Kind::banded, steps}; }
 
+// What each level plays, its mice included, in the order of the rows.
+constexpr std::array kPopEffects{"tap on helmet ratty.mp3", "tap on Ratty.mp3"};
+constexpr std::array kHopperEffects{
+    "frog_hey collect the coins.mp3",
+    "ratty jumps front.mp3",
+    "fall in water.mp3",
+    "frog_time increase.mp3",
+    "frog_better luck next time.mp3",
+    "frog_come on you can do better.mp3",
+    "frog_oh.mp3",
+    "frog_ops you fall in the water.mp3",
+    "frog_you falled down under water.mp3",
+};
+constexpr std::array kPaintEffects{"splash on ratty.mp3"};
+constexpr std::array kRocketEffects{"space ship.mp3", "point collect.mp3", "time collect.mp3"};
+constexpr std::array kAsteroidEffects{"candy tap.mp3", "wrong answer.mp3"};
+constexpr std::array kFruitBeltEffects{"candy fire.mp3", "ratty eat.mp3"};
+constexpr std::array kBoxTowerEffects{"pully movement.mp3", "cheese drop.mp3", "cheese break.mp3"};
+constexpr std::array kLogJumpEffects{"ratty jumps front.mp3", "wrong jump.mp3"};
+constexpr std::array kClimbEffects{"ratty jumps left.mp3", "ratty jumps right.mp3"};
+constexpr std::array kDriveEffects{"new_driving.mp3", "accident.mp3", "time collect.mp3"};
+constexpr std::array kRingEffects{"1 ratty.mp3", "2 ratty.mp3", "fall.mp3"};
+constexpr std::array kPairEffects{"ratty jumps left.mp3"};
+constexpr std::array kPaddleEffects{"bounce candy.mp3", "ratty eat.mp3"};
+constexpr std::array kBubbleEffects{"bounce ratty bubble.mp3", "point.mp3"};
+constexpr std::array kFlightEffects{
+    "bounce ratty.mp3",
+    "point collect.mp3",
+    "coin collect.mp3",
+    "time collect.mp3",
+    "accident.mp3",
+    "be careful.mp3",
+    "good work.mp3",
+    "you collect lots of fruit.mp3",
+    "awesome.mp3",
+    "correct move.mp3",
+    "superb.mp3",
+    "keep moving.mp3",
+    "look there is a obstacle.mp3",
+    "amazing.mp3",
+    "you doing a great job.mp3",
+};
+constexpr std::array kBalloonEffects{"fill air.mp3", "ballon release.mp3"};
+constexpr std::array kPuzzleEffects{"bounce ratty bubble.mp3"};
+constexpr std::array kHockeyEffects{
+    "football movement.mp3",
+    "wow i did a goal.m4a",
+    "great keep it up.m4a",
+    "great work.m4a",
+    "hey buck up .m4a",
+    "hey i won the game.m4a",
+    "hey i won the match.m4a",
+    "hey watch.m4a",
+    "hey what a shot.m4a",
+    "hurry up man quick quick.m4a",
+    "hurry up.m4a",
+    "superb.m4a",
+    "you are amazing.m4a",
+};
+
 constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
     {
         .level_number = 1,
@@ -22,6 +82,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Pop as many mouse as you can!",
         .hint_font_size = 45,
         .hint_flag = &GameState::L1_Hint,
+        .effects = kPopEffects,
     },
     {
         .level_number = 2,
@@ -36,6 +97,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_font_size = 30,
         .hint_flag = &GameState::L2_Hint,
         .hint_locked_menus = kControlMenus,
+        .effects = kHopperEffects,
     },
     {
         .level_number = 3,
@@ -49,6 +111,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Paint the mouse with the same color!",
         .hint_font_size = 45,
         .hint_flag = &GameState::L3_Hint,
+        .effects = kPaintEffects,
     },
     {
         .level_number = 4,
@@ -64,6 +127,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Collect as many bubbles as you can! Tap the buttons to fly.",
         .hint_font_size = 32,
         .hint_flag = &GameState::L4_Hint,
+        .effects = kRocketEffects,
     },
     {
         .level_number = 5,
@@ -77,6 +141,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Collect as many asteroids as you can! Tap them in order from smallest to biggest.",
         .hint_font_size = 30,
         .hint_flag = &GameState::L5_Hint,
+        .effects = kAsteroidEffects,
     },
     {
         .level_number = 6,
@@ -93,6 +158,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_label_y = 480,
         .hint_flag = &GameState::L6_Hint,
         .hint_locked_menus = kControlMenus,
+        .effects = kFruitBeltEffects,
     },
     {
         .level_number = 7,
@@ -106,6 +172,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Build the biggest mouse skyscraper! Tap the screen to add a floor.",
         .hint_font_size = 27,
         .hint_flag = &GameState::L7_Hint,
+        .effects = kBoxTowerEffects,
     },
     {
         .level_number = 8,
@@ -119,6 +186,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Eat as much candy as you can! Tap on the nearest log to jump.",
         .hint_font_size = 32,
         .hint_flag = &GameState::L8_Hint,
+        .effects = kLogJumpEffects,
     },
     {
         .level_number = 9,
@@ -133,6 +201,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Jump as high as you can! Tap the buttons to jump.",
         .hint_font_size = 35,
         .hint_flag = &GameState::L9_Hint,
+        .effects = kClimbEffects,
     },
     {
         .level_number = 10,
@@ -147,6 +216,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Drive as far as you can! Tap the buttons to change lanes.",
         .hint_font_size = 34,
         .hint_flag = &GameState::L10_Hint,
+        .effects = kDriveEffects,
     },
     {
         .level_number = 11,
@@ -164,6 +234,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
             "Two player mode. Tap your mouse as fast as you can. Try to throw your opponent out of the ring.",
         .hint_font_size = 29,
         .hint_flag = &GameState::L11_Hint,
+        .effects = kRingEffects,
     },
     {
         .level_number = 12,
@@ -177,6 +248,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Pop the same colored mouse, two at a time!",
         .hint_font_size = 40,
         .hint_flag = &GameState::L12_Hint,
+        .effects = kPairEffects,
     },
     {
         .level_number = 13,
@@ -191,6 +263,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Eat as much candy as you can! Tap the buttons to move the paddle!",
         .hint_font_size = 30,
         .hint_flag = &GameState::L13_Hint,
+        .effects = kPaddleEffects,
     },
     {
         .level_number = 14,
@@ -204,6 +277,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Collect as many candies as you can! Tap the bubble to jump!",
         .hint_font_size = 35,
         .hint_flag = &GameState::L14_Hint,
+        .effects = kBubbleEffects,
     },
     {
         .level_number = 15,
@@ -220,6 +294,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Collect the Cheese! Tap to fly higher!",
         .hint_font_size = 45,
         .hint_flag = &GameState::L15_Hint,
+        .effects = kFlightEffects,
     },
     {
         .level_number = 16,
@@ -235,6 +310,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Two player mode. Inflate your balloon faster than your opponent!",
         .hint_font_size = 28,
         .hint_flag = &GameState::L16_Hint,
+        .effects = kBalloonEffects,
     },
     {
         .level_number = 17,
@@ -248,6 +324,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_text = "Match the same colored mouse and balls! Tap mouse to jump between balls!",
         .hint_font_size = 30,
         .hint_flag = &GameState::L17_Hint,
+        .effects = kPuzzleEffects,
     },
     {
         .level_number = 18,
@@ -263,6 +340,7 @@ constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
         .hint_font_size = 35,
         .hint_flag = &GameState::L18_Hint,
         .pause_after_pulse = true,
+        .effects = kHockeyEffects,
     },
 }};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "Classes/app/GameState.h"
 
@@ -62,4 +63,7 @@ struct LevelFrameConfig {
 
     /// The pause screen waits for the button's pulse to end.
     bool pause_after_pulse = false;
+
+    /// What the level and its mice play, besides the frame's own effects.
+    std::span<const char* const> effects;
 };

@@ -45,11 +45,18 @@ Audio::~Audio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int Audio::play(const std::string& file, int voice, bool loop) {
-    if (!hasDevice_) return -1;
+Audio::Sound* Audio::decoded(const std::string& file) {
+    if (!hasDevice_) return nullptr;
     std::unique_ptr<Sound>& sound = sounds_[file];
     if (!sound) sound = std::make_unique<Sound>(files_.load(file, decodeSound));
-    return sound->samples.empty() ? -1 : Mix_PlayChannel(voice, &sound->chunk, loop ? -1 : 0);
+    return sound.get();
+}
+
+void Audio::preload(const std::string& file) { decoded(file); }
+
+int Audio::play(const std::string& file, int voice, bool loop) {
+    Sound* sound = decoded(file);
+    return !sound || sound->samples.empty() ? -1 : Mix_PlayChannel(voice, &sound->chunk, loop ? -1 : 0);
 }
 
 EffectId Audio::playEffect(const std::string& file, bool loop) {

@@ -30,6 +30,11 @@ public:
     /// The files of the effects that have started and not yet ended.
     std::vector<std::string> playingEffects() const;
 
+    /// Decodes the file now, unless that has been done, so that its first playing does not wait for it.
+    void preload(const std::string& file);
+    /// Whether it has been decoded, or found to hold no sound: either way playing it decodes nothing.
+    bool isDecoded(const std::string& file) const { return sounds_.contains(file); }
+
     /// Loops `file` from its start, in place of any music that was playing.
     void playMusic(const std::string& file);
     const std::string& music() const { return music_; }
@@ -57,9 +62,14 @@ private:
 
     /// Returns the voice that plays it, or -1.
     int play(const std::string& file, int voice, bool loop);
+    /// Null without a device.
+    Sound* decoded(const std::string& file);
 
     Files& files_;
     bool hasDevice_ = false;
+    /// Each file that has been played or preloaded, decoded once and kept. That is bounded by the pack: once
+    /// each of its sounds is in, nothing more comes, so a game that runs for days holds no more than one that
+    /// has played everything once.
     std::unordered_map<std::string, std::unique_ptr<Sound>> sounds_;
     std::array<Voice, kVoices> voices_;
     EffectId lastId_ = 0;

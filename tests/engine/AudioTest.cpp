@@ -251,6 +251,22 @@ TEST_F(AudioTest, AMissingOrDamagedFileIsLoggedOnceAndDisturbsNothing) {
     EXPECT_EQ(levelHeard(), kLow);
 }
 
+TEST_F(AudioTest, APreloadedSoundPlaysWithoutReadingItsFileAgain) {
+    writeWav("gone.wav", Samples(kOneBuffer, kLow));
+    std::ofstream(folder.path() / "words.mp3") << "This is no sound.";
+    EXPECT_FALSE(audio->isDecoded("gone.wav"));
+    for (const char* name : {"gone.wav", "words.mp3", "missing.mp3"}) audio->preload(name);
+    EXPECT_TRUE(audio->isDecoded("gone.wav"));
+    EXPECT_TRUE(audio->isDecoded("words.mp3"));
+    EXPECT_THAT(logLines, ElementsAre(HasSubstr("words.mp3"), HasSubstr("missing.mp3")));
+
+    std::filesystem::remove(folder.path() / "gone.wav");
+    audio->playEffect("gone.wav", true);
+    EXPECT_EQ(audio->playEffect("words.mp3"), 0u);
+    EXPECT_EQ(levelHeard(), kLow);
+    EXPECT_EQ(logLines.size(), 2u);
+}
+
 TEST_F(AudioTest, WithoutADeviceEverythingIsAcceptedSilently) {
     openWithDriver("no such driver");
     audio->playMusic("tune.wav");
@@ -262,6 +278,8 @@ TEST_F(AudioTest, WithoutADeviceEverythingIsAcceptedSilently) {
     audio->setMusicVolume(0);
     audio->stopEffect(id);
     audio->stopAllEffects();
+    audio->preload("tune.wav");
+    EXPECT_FALSE(audio->isDecoded("tune.wav"));
     EXPECT_THAT(logLines, ElementsAre(HasSubstr("No sound")));
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/app/PauseScreen.h"
 #include "Classes/app/Saved.h"
 #include "engine/audio/Decoder.h"
+#include "tests/support/BusyChild.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -153,6 +154,27 @@ TEST_F(TheJingle, PlaysOnOverAMouthfulThatWasPressedJustBeforeTimeUp) {
     ASSERT_FALSE(isComplete());
     pressTheFrontFruit();
     expectHeardWhole();
+}
+
+/// Each level, played busily from its opening until its run ends.
+class EveryLevel : public GameTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::Range(1, kLevelCount + 1), testing::PrintToStringParamName());
+
+TEST_P(EveryLevel, DecodesEachEffectBeforeItIsFirstPlayed) {
+    launch();
+    engine::Audio& audio = engine::audio();
+    std::set<std::string> undecoded;
+    // Told of each effect before it starts, and so before any decoding that starting it would take.
+    audio.onEffect = [&, record = audio.onEffect](const std::string& file, bool loop) {
+        if (!audio.isDecoded(file)) undecoded.insert(file);
+        record(file, loop);
+    };
+    openLevel(GetParam());
+    BusyChild child(*this, GetParam());
+    for (int i = 0; i < stepsIn(40) && !isComplete(); ++i, step()) child.act();
+    EXPECT_THAT(sounds, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(undecoded, testing::IsEmpty());
 }
 
 /// A frame with no level in it, so that any row can be tried.

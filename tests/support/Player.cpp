@@ -40,6 +40,15 @@ std::set<std::string> Player::missingAssets() const {
     return missing;
 }
 
+void Player::forgetRecords() {
+    sounds.clear();
+    cutShort.clear();
+    logLines.clear();
+    presses.clear();
+    hostCalls.clear();
+    openedUrls.clear();
+}
+
 void Player::launch(std::uint32_t seed) {
     missedEarlier_ = missingAssets();
     host_.reset();

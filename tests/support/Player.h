@@ -81,6 +81,9 @@ public:
     std::vector<std::string> openedUrls;
     /// Of every launch so far.
     std::set<std::string> missingAssets() const;
+    /// Empties the records above and the driver's, for a long run that reads none of them and would otherwise
+    /// keep every press, effect, call and log line to its end.
+    void forgetRecords();
 
 private:
     class RecordingHost;
