@@ -6,7 +6,7 @@
 
 CompleteScreen::CompleteScreen(WaysOut& ways_out) : ways_out(ways_out) {
     // Whatever the level still had on its way, a bounce or a bite, must not cut the jingle short.
-    KivSound::playWhole("Level complete.mp3");
+    KivSound::playWhole(kCompleteJingle);
 
     addBackdrop(this, "Lv_new_ipad.png");
     // Whatever the popup's own buttons do not take stops here, out to the very edge of the screen.

@@ -2,6 +2,9 @@
 
 #include "Classes/app/Screen.h"
 
+/// Sung as the popup rises, whole.
+inline constexpr const char* kCompleteJingle = "Level complete.mp3";
+
 /// The popup that ends a scored run: it grades the run and the best score, and saves the best grade.
 /// A level adds it to its own layer, whose squeeze it shares, and whose `ways_out` it shares: the level's
 /// back key is one of them.

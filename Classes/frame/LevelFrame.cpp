@@ -12,9 +12,6 @@
 
 namespace {
 
-/// The level-complete popup's, which ends every run that has a best score.
-constexpr const char* kCompleteJingle = "Level complete.mp3";
-
 /// The pad hopper counts for itself until time-up; the balloon race and air hockey have no score.
 bool startsTheScoreAfresh(int level_number) {
     return level_number != 2 && level_number != 16 && level_number != 18;
