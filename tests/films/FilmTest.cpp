@@ -78,8 +78,9 @@ TEST_P(Films, ShowAndSoundAsTheirGoldens) {
                                                            std::to_string(*firstDifference + 1) + ": " +
                                                            film.record()[*firstDifference]
                                                      : "";
-        FAIL() << "the script of " << name << " stopped at " << film.record().back() << ": " << stopped.what()
-               << differed << "; what it had recorded is in " << (kTakes / name).string() << ".film";
+        const std::string at = film.record().empty() ? "its start" : film.record().back();
+        FAIL() << "the script of " << name << " stopped at " << at << ": " << stopped.what() << differed
+               << "; what it had recorded is in " << (kTakes / name).string() << ".film";
     }
     EXPECT_TRUE(film.missingAssets().empty());
 
