@@ -141,7 +141,12 @@ TEST_F(Motion, EasesBendThePaceAndEndOnTarget) {
         node->setX(0);
         begin(std::move(eased));
         std::vector<float> xs;
-        for (; node->hasActions(); xs.push_back(node->x())) step();
+        waitUntil(
+            "the eased move to end", 2, [&] { return !node->hasActions(); },
+            [&] {
+                step();
+                xs.push_back(node->x());
+            });
         EXPECT_EQ(node->x(), 100);
         return xs;
     };

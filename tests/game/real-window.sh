@@ -12,7 +12,7 @@ trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
 
 # until_done WHAT CONDITION ACTION
 until_done() {
-    local deadline=$((SECONDS + 120))
+    local deadline=$((SECONDS + 30))
     until "$2"; do
         ((SECONDS < deadline)) || { echo "FAILED: $1" >&2; exit 1; }
         "$3"

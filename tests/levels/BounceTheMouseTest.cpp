@@ -21,13 +21,12 @@ protected:
     void tapBubble(float off_centre) { tap(at(bubble()->position() + Vec2{off_centre, 0})); }
 
     /// Kicks the bubble towards the pickup whenever it is low, until `done`.
-    bool chaseUntil(const std::function<bool()>& done) {
-        for (int turn = 0; turn < 5000 && !done(); ++turn) {
+    void chaseUntil(const std::string& what, double seconds, const std::function<bool()>& done) {
+        waitUntil(what, seconds, done, [&] {
             const float gap = pickups().at(0)->x() - bubble()->x();
             if (bubble()->y() < 260) tapBubble(std::abs(gap) < 150 ? 0 : std::copysign(50.f, -gap));
             wait(0.2);
-        }
-        return done();
+        });
     }
 };
 
@@ -38,7 +37,7 @@ TEST_F(BounceTheMouse, IsPlayedFromTheStripToThePopup) {
     EXPECT_NEAR(bubble()->y(), 110 + 95, 1) << "it has fallen to the floor";
     EXPECT_EQ(level().seconds_left, 20);
 
-    ASSERT_TRUE(chaseUntil([&] { return isComplete(); }));
+    chaseUntil("the end of the run", 60, [&] { return isComplete(); });
     EXPECT_GT(game.Current_Level_Score, 0);
     EXPECT_EQ(saved("L14_Earn_Score"), game.Current_Level_Score);
     const Vec2 frozen = bubble()->position();
@@ -153,7 +152,7 @@ TEST_F(BounceTheMouse, ALongRunStaysInTheRoomWithOnePickupAndStopsAtEighty) {
         bonuses += level().seconds_left >= before + 4;
         ASSERT_TRUE((Rect{-40, 198, 1064, 980}).contains(bubble()->position()));
     };
-    ASSERT_TRUE(chaseUntil([&] { return timesPlayed("point.mp3") - bonuses > 85; }));
+    chaseUntil("86 sweets", 400, [&] { return timesPlayed("point.mp3") - bonuses > 85; });
     EXPECT_EQ(game.Current_Level_Score, 80);
     EXPECT_EQ(pickups().size(), 1u);
     EXPECT_THAT(bonuses, testing::AllOf(testing::Gt(2), testing::Lt(25)));

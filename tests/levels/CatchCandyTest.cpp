@@ -132,10 +132,8 @@ TEST_F(CatchCandy, ALateCatchDoesNotSpoilTheNextThrow) {
     tap(kCentre);
     Sprite* candy = candies()[0];
     const auto stepsToNextThrow = [&] {
-        int steps = 0;
-        for (; candy->x() == -200; ++steps) step();
-        for (; candy->x() != -200; ++steps) step();
-        return steps;
+        const int flying = waitUntil("the sweet to fly", 5, [&] { return candy->x() != -200; });
+        return flying + waitUntil("the next throw", 5, [&] { return candy->x() == -200; });
     };
     const int beat = stepsToNextThrow();
     step(beat - 6);
@@ -157,11 +155,13 @@ TEST_F(CatchCandy, AClockFallsEverySevenSecondsAndACaughtOneAddsFive) {
     wait(0.2);
     ASSERT_LE(clock()->y(), 1000);
 
-    while (clock()->y() > 400) {
-        const float gap = clock()->x() - paddle()->x();
-        if (std::abs(gap) > 40) press(gap < 0 ? "L13_Left.png" : "L13_Right.png");
-        wait(0.15);
-    }
+    waitUntil(
+        "the clock to fall to the paddle", 5, [&] { return clock()->y() <= 400; },
+        [&] {
+            const float gap = clock()->x() - paddle()->x();
+            if (std::abs(gap) > 40) press(gap < 0 ? "L13_Left.png" : "L13_Right.png");
+            wait(0.15);
+        });
     int before = 0;
     ASSERT_TRUE(waitUntil(
         [&] {

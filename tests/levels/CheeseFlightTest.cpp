@@ -175,6 +175,7 @@ TEST_F(CheeseFlight, TheCourseWaitsWhileTheWorldHoldsMoreThanAHundredThings) {
     openLevel(15);
     std::vector<Sprite*> fillers;
     while (world()->children().size() < 101) {
+        ASSERT_LE(fillers.size(), 101u) << "what is added to the world does not stay there";
         fillers.push_back(KivImage::imageAdd(world(), "L10_Tyre.png", 0, -1000));
     }
     flap();

@@ -56,7 +56,9 @@ TEST_F(FruitBelt, IsPlayedFromTheStripToThePopup) {
 
 TEST_F(FruitBelt, OnlyTheFrontFruitCountsAndTheMouseSulksOnceASecond) {
     openLevel(6);
-    while (buttonFor(0) == buttonFor(1)) feed(1);
+    waitUntil(
+        "two kinds of fruit at the front of the belt", 15, [&] { return buttonFor(0) != buttonFor(1); },
+        [&] { feed(1); });
     wait(1);
     const int score = game.Current_Level_Score;
     sounds.clear();

@@ -20,7 +20,7 @@ protected:
     /// Returns just after the clock has ticked.
     void waitForTick() {
         const int seconds = level().seconds_left;
-        while (level().seconds_left == seconds) step();
+        waitUntil("the clock to tick", 1.5, [&] { return level().seconds_left != seconds; });
     }
 
     /// Makes the shortest safe jump, and returns its steps.
@@ -29,6 +29,12 @@ protected:
         press(numbered("Lv2_%dStep.png", steps));
         step(stepsIn(0.2 * steps) + 1);
         return steps;
+    }
+
+    /// Hops until there is a gap one or two pads ahead.
+    void hopToAGap() {
+        waitUntil(
+            "a gap one or two pads ahead", 30, [&] { return !padAt(712) || !padAt(912); }, [&] { hop(); });
     }
 
     /// How much of the screen's width the tiles of that picture cover.
@@ -48,7 +54,9 @@ TEST_F(PadHopper, IsPlayedFromTheStripToThePopup) {
     EXPECT_EQ(timesPlayed("frog_hey collect the coins.mp3"), 1);
     closeHint();
     int score = 0;
-    while (timesPlayed("frog_time increase.mp3") == 0 && !isComplete()) score += hop();
+    waitUntil(
+        "a stopwatch, or the end of the run", 30,
+        [&] { return timesPlayed("frog_time increase.mp3") > 0 || isComplete(); }, [&] { score += hop(); });
     const int seconds = level().seconds_left;
     wait(0.2);
     EXPECT_TRUE(showsText("+3\nSeconds"));
@@ -77,7 +85,8 @@ TEST_F(PadHopper, AFallCostsTwoAndAHalfSecondsAndEndsOnThePadBeforeTheGap) {
     EXPECT_EQ(mice().size(), 1u);
 
     wait(0.1);
-    while (padAt(912) && !isComplete()) hop();
+    waitUntil(
+        "a gap two pads ahead", 30, [&] { return !padAt(912) || isComplete(); }, [&] { hop(); });
     const Sprite* jumped_over = padAt(712);
     press("Lv2_2Step.png");
     wait(3);
@@ -90,7 +99,7 @@ TEST_F(PadHopper, EachFallIsMournedHalfASecondLaterByOneOfFiveVoices) {
     level().seconds_left = 999;
     std::set<std::string> heard;
     for (int falls = 0; falls < 20; ++falls) {
-        while (padAt(712) && padAt(912)) hop();
+        hopToAGap();
         const int steps = padAt(712) ? 2 : 1;
         press(numbered("Lv2_%dStep.png", steps));
         step(stepsIn(0.2 * steps) + 1);
@@ -122,7 +131,9 @@ TEST_F(PadHopper, APickupAddsThreeSecondsOnlyWhileTheClockRuns) {
         SCOPED_TRACE(testing::Message() << steps << " steps, at " << seconds);
         openLevel(2);
         level().seconds_left = 99;
-        while (!pickupAt(712) || padAt(912)) hop();
+        waitUntil(
+            "a stopwatch on the next pad and a gap after it", 120,
+            [&] { return pickupAt(712) && !padAt(912); }, [&] { hop(); });
         wait(1);
         waitForTick();
         sounds.clear();
@@ -140,7 +151,7 @@ TEST_F(PadHopper, HelpAtAnyMomentOfAFallLeavesTheMouseOnAPadAndFreeToJump) {
     level().seconds_left = 99;
     for (double moment : {0.05, 0.3, 1.0, 2.25, 2.45, 2.65}) {
         SCOPED_TRACE(moment);
-        while (padAt(712) && padAt(912)) hop();
+        hopToAGap();
         const int falls = timesPlayed("fall in water.mp3");
         press(padAt(712) ? "Lv2_2Step.png" : "Lv2_1Step.png");
         wait(moment);

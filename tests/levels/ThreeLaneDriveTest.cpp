@@ -174,7 +174,11 @@ TEST_F(ThreeLaneDrive, TheRoadAndItsHurdlesLastThroughEveryBoost) {
     level().seconds_left = 500;
     int times_empty = 0, newest_hurdle = 10000, hurdles_made = 0, newest_watch = 19999;
     std::vector<std::weak_ptr<Node>> hurdles_in_sight;
-    while (level().seconds_left > 380) {
+    for (int frame = 0; level().seconds_left > 380; ++frame) {
+        // A failed check must end the test, which it cannot do from within a wait's action: so this wait
+        // is bounded here.
+        ASSERT_LT(frame, stepsIn(130))
+            << "gave up after 130 game seconds of waiting for the clock to fall to 380";
         // Every arrow is put in the car's way, and no watch.
         if (Sprite* arrow = next(kArrow)) arrow->setPosition({380, carY() - 70});
         if (Sprite* watch = next(kWatch)) watch->setX(-1000);

@@ -1,6 +1,8 @@
 #include "tests/support/Driver.h"
 
 #include <algorithm>
+#include <sstream>
+#include <stdexcept>
 
 #include "engine/platform/Log.h"
 
@@ -35,12 +37,29 @@ void Driver::listenToEngine() {
 }
 
 void Driver::step(int steps) {
-    for (int i = 0; i < steps; ++i) stepper();
+    for (int i = 0; i < steps; ++i, ++stepsTaken_) stepper();
 }
 
 bool Driver::waitUntil(const std::function<bool()>& done, double seconds) {
     for (int left = stepsIn(seconds); left > 0 && !done(); --left) step();
     return done();
+}
+
+int Driver::waitUntil(const std::string& what, double seconds, const std::function<bool()>& done,
+                      const std::function<void()>& act) {
+    const std::function<void()> once = act ? act : [this] { step(); };
+    int waited = 0;
+    for (const int limit = stepsIn(seconds); !done();) {
+        if (waited >= limit) {
+            std::ostringstream message;
+            message << "gave up after " << seconds << " game seconds of waiting for " << what;
+            throw std::runtime_error(message.str());
+        }
+        const long before = stepsTaken_;
+        once();
+        waited += static_cast<int>(std::max(stepsTaken_ - before, 1L));
+    }
+    return waited;
 }
 
 void Driver::visitNodes(const std::function<bool(Node&)>& visit) const {

@@ -18,6 +18,12 @@ public:
     void wait(double seconds) { step(stepsIn(seconds)); }
     /// Steps until `done` holds. False if it still does not after that much game time.
     bool waitUntil(const std::function<bool()>& done, double seconds = 60);
+    /// Steps, or does `act` over and over, until `done` holds, and returns the steps that it took. If it
+    /// still does not after that much game time, throws, saying how long it waited for `what`, so that a game
+    /// that never gets there fails the test at once. An `act` that lets no time pass counts as a step, so
+    /// that the wait ends all the same.
+    int waitUntil(const std::string& what, double seconds, const std::function<bool()>& done,
+                  const std::function<void()>& act = {});
 
     /// The running scene's nodes of that class, in drawing order, whether they show or not.
     template <class T>
@@ -73,6 +79,8 @@ protected:
     void listenToEngine();
 
 private:
+    /// Of every step so far, whichever engine took it.
+    long stepsTaken_ = 0;
     /// Each node of the running scene in drawing order, until `visit` says that it has seen enough. The mash
     /// looks for the level after every event, and the level is among the first nodes.
     void visitNodes(const std::function<bool(Node&)>& visit) const;

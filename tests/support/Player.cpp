@@ -1,5 +1,7 @@
 #include "tests/support/Player.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +36,13 @@ void Player::require(bool holds, const std::string& otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
 }
 
+std::string Player::typeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? name.get() : type.name();
+}
+
 std::set<std::string> Player::missingAssets() const {
     std::set<std::string> missing = missedEarlier_;
     if (host_) missing.insert(engine::files().failures().begin(), engine::files().failures().end());
@@ -66,7 +75,7 @@ void Player::start(std::uint32_t seed) {
 }
 
 void Player::settle() {
-    require(waitUntil([] { return !engine::scenes().isChanging(); }, 2), "the scene change never ended");
+    waitUntil("the scene change to end", 2, [] { return !engine::scenes().isChanging(); });
 }
 
 void Player::openFromStrip(int level_number) {

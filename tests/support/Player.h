@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <typeinfo>
 
 #include "Classes/app/CompleteScreen.h"
 #include "Classes/character/Character.h"
@@ -32,8 +33,8 @@ public:
     /// Until the running scene holds a `T` and has settled.
     template <class T>
     T& waitFor(double seconds = 60) {
-        require(waitUntil([&] { return !engine::scenes().isChanging() && find<T>(); }, seconds),
-                std::string("never came: ") + typeid(T).name());
+        waitUntil("a " + typeName(typeid(T)) + " that has settled on screen", seconds,
+                  [&] { return !engine::scenes().isChanging() && find<T>(); });
         return *find<T>();
     }
 
@@ -88,6 +89,8 @@ public:
 private:
     class RecordingHost;
     static void require(bool holds, const std::string& otherwise);
+    /// The class's name as it is written.
+    static std::string typeName(const std::type_info& type);
 
     /// Sends `press` to the game, and keeps it with what it started.
     void record(std::optional<Vec2> lift, const std::function<void()>& press);
