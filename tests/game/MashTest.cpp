@@ -20,6 +20,8 @@ constexpr int kFingers = 4;
 /// When a calm child does what it means to, by the events of a run.
 constexpr int kReadTheHint = 20, kAskForHelp = 40, kReadingEvents = 15, kRest = 80, kRestingEvents = 5,
               kTired = 300, kAdmiringEvents = 3;
+/// A calm child tires too once the clock shows this much, and then waits for it to run out.
+constexpr int kPatientSeconds = 30;
 /// Of the 90 rolls of a calm spell, those that may be spent on purpose.
 constexpr int kOnPurpose = 10;
 
@@ -30,10 +32,18 @@ int setting(const char* name, int otherwise) {
 
 class Mash : public GameTest, public testing::WithParamInterface<int> {
 protected:
+    /// From the strip, and looks at the run before the first event, which may already change what a watch
+    /// has to see from its start: a goal, say.
+    void openTheLevel() {
+        openFromStrip(GetParam());
+        checkPromises();
+    }
+
     /// A restless spell presses the back key and the frame's buttons; a calm one sees runs through to their
-    /// end, and then leaves them.
+    /// end, and then leaves them: from the pause screen it only ever goes back to play.
     void mashOnce(bool restless) {
         std::vector<Vec2> waysOut = child.waysOut();
+        if (!restless && find<PauseScreen>()) waysOut.clear();
         const bool mayLeave = restless || !waysOut.empty();
         const bool second = std::exchange(secondChild, false);
         const int finger = child.below(kFingers);
@@ -59,13 +69,13 @@ protected:
         } else if (roll < 30) {
             if (game.Current_Level == 18) child.shoot();  // air hockey is played with the mice, not by taps
             else tap(child.somethingTempting(mayLeave));
-        } else if (roll < 38) tap(child.anywhere());
+        } else if (roll < 38) tap(child.anywhere(mayLeave));
         else if (roll < 48) touchDown(child.somethingTempting(mayLeave), finger);
-        else if (roll < 60) touchMove(child.anywhere(), finger);
+        else if (roll < 60) touchMove(child.anywhere(mayLeave), finger);
         else if (roll < 80) touchUp(finger);
         else if (roll < 83) touchCancel(finger);
         else if (roll < 87) host().fingers().cancelAll();
-        else if (roll < 89) drag(child.anywhere(), child.anywhere());
+        else if (roll < 89) drag(child.anywhere(mayLeave), child.anywhere(mayLeave));
         else if (roll < 90) engine::Engine::current().draw();
         else if (roll < 93) pressBack();
         else host().setPaused(roll < 95);
@@ -78,36 +88,51 @@ protected:
 
     /// A calm child now and then plays the level as it is meant to be played. And in each run it has a plan:
     /// to close the hint that greets it, to ask for help, read it a while with its hands still and close it,
-    /// later to have a rest, and in a long run to tire. False when it does nothing.
+    /// later to have a rest, and in a long run to tire. From the time of its rest on, and until it has seen
+    /// all that the level promises, it plays as well as it can: in some levels what a promise speaks of
+    /// seldom comes by chance. False when it does nothing.
     bool playOnPurpose(int roll) {
         LevelFrame* running = find<LevelFrame>();
         if (!running || watched.lock().get() != running || isComplete()) return false;
         const bool hint = Player::isShown(running->hint_sprite);
-        const int reading = eventsOfRun - kAskForHelp;
-        if (eventsOfRun == kAskForHelp) return pressFrameButton(running->help_menu, running->help_item);
-        if (hint && reading > 0 && reading < kReadingEvents) return true;
-        if (hint && (eventsOfRun == kReadTheHint || reading == kReadingEvents)) {
+        // The help button and the pause button may be asleep when the child first means to press them.
+        if (!askedForHelpAt && eventsOfRun >= kAskForHelp &&
+            pressFrameButton(running->help_menu, running->help_item)) {
+            askedForHelpAt = eventsOfRun;
+            return true;
+        }
+        if (hint && askedForHelpAt && eventsOfRun - *askedForHelpAt < kReadingEvents) return true;
+        if (hint && eventsOfRun >= kReadTheHint && !shown("Complete_PopupBg.png").empty()) {
+            host().fingers().cancelAll();  // as for a button of the frame
             closeHint();
             return true;
         }
-        // A child who keeps earning seconds tires in the end, and sits back while the clock runs out.
-        if (eventsOfRun >= kTired && running->time_label) {
+        // A child who keeps earning seconds tires in the end, or once the clock shows more than it has
+        // patience for, and from then on sits back while the clock runs out: once it has seen it run, since
+        // in some levels seconds come before the first touch starts it.
+        const int seconds = std::exchange(secondsSeen, running->seconds_left).value_or(running->seconds_left);
+        clockRuns = clockRuns || running->seconds_left < seconds;
+        tired = tired || (clockRuns && (eventsOfRun >= kTired || running->seconds_left >= kPatientSeconds));
+        if (tired && running->time_label) {
             wait(0.5);
             return true;
         }
-        if (eventsOfRun == kRest && pressFrameButton(running->pause_menu, running->pause_item)) {
+        if (!rested && eventsOfRun >= kRest && pressFrameButton(running->pause_menu, running->pause_item)) {
+            rested = true;
             restingEvents = 1;
             return true;
         }
-        return roll < kOnPurpose && child.playWell();
+        const bool seeking = eventsOfRun > kRest && !hasSeenEveryPromise();
+        return (roll < kOnPurpose || seeking) && child.playWell();
     }
 
-    /// Once the child has pressed pause, it sits back on the pause screen for longer than the clock needs to
-    /// tick twice, were it not to stand still, and then goes back to play by the back key. False when it is
-    /// not resting.
+    /// Once the child has pressed pause, or finds the pause screen up, it sits back there for longer than the
+    /// clock needs to tick twice, were it not to stand still, and then goes back to play by the back key.
+    /// False when it is not resting.
     bool haveARest() {
-        if (restingEvents == 0) return false;
         const bool paused = find<PauseScreen>() && !engine::scenes().isChanging();
+        if (paused && restingEvents == 0) restingEvents = 1;
+        if (restingEvents == 0) return false;
         if (restingEvents++ <= kRestingEvents) {
             if (paused) wait(0.5);
             return true;
@@ -157,6 +182,9 @@ protected:
             watched = running->weak_from_this();
             watchedLevel = running->config.level_number;
             eventsOfRun = 0;
+            askedForHelpAt.reset();
+            secondsSeen.reset();
+            rested = clockRuns = tired = false;
             for (const Promise& promise : promises()) {
                 if (promise.isFor(running->config.level_number))
                     watches.emplace_back(&promise, promise.watch());
@@ -175,6 +203,13 @@ protected:
             if (verdict.isBroken()) FAIL() << promise->says << ", but " << verdict.broken();
             if (watchedLevel == GetParam() && verdict.looked()) ++looks[promise];
         }
+    }
+
+    /// Whether every promise of the level that the mash is about has looked in its runs so far.
+    bool hasSeenEveryPromise() {
+        return std::ranges::all_of(promises(), [&](const Promise& promise) {
+            return !promise.isFor(GetParam()) || looks[&promise] > 0;
+        });
     }
 
     /// A promise that never once looked in the level that the mash is about checked nothing there.
@@ -228,6 +263,11 @@ protected:
     std::weak_ptr<Node> watched;
     int watchedLevel = 0;
     int eventsOfRun = 0;
+    /// In the run on screen: the event at which the child asked for help, whether it has had its rest, what
+    /// it last saw on the clock, whether it has seen the clock run, and whether it has tired.
+    std::optional<int> askedForHelpAt;
+    std::optional<int> secondsSeen;
+    bool rested = false, clockRuns = false, tired = false;
     /// Of a rest that is under way, counted from 1; 0 while there is none.
     int restingEvents = 0;
     /// Since the ways out of a popup, pause screen or win layer showed.
@@ -243,7 +283,7 @@ TEST_P(Mash, NothingBreaks) {
     start(launches);
     bool restless = false;
     for (int left = setting("WHISKER_MASH_EVENTS", 800); left > 0; restless = !restless) {
-        openFromStrip(GetParam());
+        ASSERT_NO_FATAL_FAILURE(openTheLevel()) << left << " events before the end";
         for (int spell = std::min(left, restless ? 10 + child.below(150) : 450); spell > 0; --spell, --left) {
             mashOnce(restless);
             ASSERT_NO_FATAL_FAILURE(checkSanity()) << left << " events before the end";
@@ -253,7 +293,9 @@ TEST_P(Mash, NothingBreaks) {
                 host().setPaused(false);
                 host().fingers().cancelAll();
                 wait(5);  // the strip may be sliding, or starting a level that the child tapped
-                if (!find<LevelFrame>()) openFromStrip(GetParam());
+                if (!find<LevelFrame>()) {
+                    ASSERT_NO_FATAL_FAILURE(openTheLevel()) << left << " events before the end";
+                }
             }
         }
         ASSERT_NO_FATAL_FAILURE(pauseAndLeave()) << left << " events before the end";

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -33,14 +37,29 @@ constexpr int kPressesInARow = 4, kStepsBetweenPresses = 7;
 
 constexpr int kPumpsInARow = 5, kStepsBetweenPumps = 3;
 
+/// The finger that holds the first mouse of a pair in the colour pairs.
+constexpr int kPairingFinger = 12;
+
+/// In the colour puzzle, the ball of each colour of mouse from violet to red.
+constexpr std::array kHomeBalls{"L17_Blue1.png", "L17_Green1.png", "L17_Purple1.png", "L17_Red1.png"};
+
 // Air hockey's table on the screen: its centre line, and the middle and two corners of each goal's mouth.
 constexpr float kCentreLine = 505.2f;
 constexpr float kMouthMiddle = 362, kMouthLow = 290, kMouthHigh = 440;
 constexpr float kBeyondLeftGoal = -80, kBeyondRightGoal = 1100;
-constexpr int kShootingFinger = 10;
+constexpr float kTableBottom = 155, kTableTop = 650;
+constexpr int kShootingFinger = 10, kKeepingFinger = 11;
+constexpr int kStepsToStepAside = 4;
 
 bool isOneOf(const Sprite* sprite, const auto& files) {
     return std::ranges::any_of(files, [&](const char* file) { return sprite->file().starts_with(file); });
+}
+
+/// The mice that show, by their colour.
+std::map<int, std::vector<Character*>> miceByColour(const Player& player) {
+    std::map<int, std::vector<Character*>> found;
+    for (Character* mouse : player.mice()) found[mouse->colour_index].push_back(mouse);
+    return found;
 }
 
 }  // namespace
@@ -55,7 +74,19 @@ void BusyChild::act() {
     player_.touchMove(anywhere());
 }
 
-Vec2 BusyChild::anywhere() { return {static_cast<float>(below(1025)), static_cast<float>(below(769))}; }
+Vec2 BusyChild::anywhere(bool mayLeave) {
+    std::vector<Rect> avoided;
+    for (const Sprite* sprite : mayLeave ? std::vector<Sprite*>() : player_.shown("")) {
+        if (isOneOf(sprite, kWaysOut)) avoided.push_back(Player::boxOnScreen(sprite));
+    }
+    Vec2 point;
+    // The buttons cover little of the screen, so a few rolls always find a point off them.
+    for (int rolls = 0; rolls < 100; ++rolls) {
+        point = {static_cast<float>(below(1025)), static_cast<float>(below(769))};
+        if (std::ranges::none_of(avoided, [&](const Rect& box) { return box.contains(point); })) break;
+    }
+    return point;
+}
 
 Vec2 BusyChild::somethingTempting(bool mayLeave) {
     std::vector<Sprite*> things = player_.shown("");
@@ -69,11 +100,60 @@ Vec2 BusyChild::somethingTempting(bool mayLeave) {
 bool BusyChild::playWell() {
     switch (game.Current_Level) {
         case 2: return hopForTheStopwatch();
+        case 3: return paintTheMiceAlike();
         case 4: return steerForTheTimeBubble();
         case 6: return feedTheFrontFruit();
+        case 12: return popAPair();
         case 16: return pumpOneBalloon();
+        case 17: return placeAMouse();
         default: return false;
     }
+}
+
+/// Repaints a mouse of the rarer tint. Once all share one, it keeps its hands still while the stage goes.
+bool BusyChild::paintTheMiceAlike() {
+    const std::map<int, std::vector<Character*>> tints = miceByColour(player_);
+    if (tints.empty()) return false;
+    if (tints.size() > 1) {
+        const auto rarer =
+            std::ranges::min_element(tints, {}, [](const auto& tint) { return tint.second.size(); });
+        player_.tap(rarer->second[below(static_cast<int>(rarer->second.size()))]);
+    }
+    return true;
+}
+
+/// Holds one mouse and taps another of its tint, which pops the two as the fingers lift.
+bool BusyChild::popAPair() {
+    for (const auto& [tint, alike] : miceByColour(player_)) {
+        if (alike.size() < 2) continue;
+        player_.host().fingers().cancelAll();  // a third finger would spoil the pair
+        player_.touchDown(Player::centreOf(alike[0]->mouse_body), kPairingFinger);
+        player_.tap(alike[1]);
+        player_.touchUp(kPairingFinger);
+        return true;
+    }
+    return false;
+}
+
+/// Sends the mouse whose own ball is free there, or else one that stands on another's ball into the free
+/// spot. Once each stands on its own, it keeps its hands still while the stage goes.
+bool BusyChild::placeAMouse() {
+    const std::vector<Character*> mice = player_.mice();
+    if (mice.empty()) return false;
+    const auto home = [](const Character* mouse) { return kHomeBalls.at(mouse->colour_index - kViolet); };
+    std::set<std::string> taken;
+    for (const Character* mouse : mice) {
+        if (const Sprite* ball = ballUnder(player_, mouse)) taken.insert(ball->file());
+    }
+    const Character* next = nullptr;
+    for (const Character* mouse : mice) {
+        const Sprite* ball = ballUnder(player_, mouse);
+        const bool away = !ball || ball->file() != home(mouse);
+        if (away && !taken.contains(home(mouse))) next = mouse;
+        else if (away && !next) next = mouse;
+    }
+    if (next) player_.tap(next);
+    return true;
 }
 
 /// One of the two hops always lands on a pad; a stopwatch on either pad is worth the hop.
@@ -83,6 +163,9 @@ bool BusyChild::hopForTheStopwatch() {
             return std::abs(thing->x() - (kFrogX + kHop * static_cast<float>(steps))) < 1;
         });
     };
+    // It hops again as soon as the mouse has landed, and the pads with it.
+    const Character* mouse = player_.find<Character>();
+    if (!mouse || !player_.waitUntil([mouse] { return !mouse->hasActions(); }, kPatience)) return false;
     const std::vector<Sprite*> single = player_.shown("Lv2_1Step.png"),
                                twice = player_.shown("Lv2_2Step.png");
     if (single.empty() || twice.empty()) return false;
@@ -158,13 +241,21 @@ void BusyChild::shoot() {
     if (pucks.empty() || mice.size() != 2) return;
     std::ranges::sort(mice, {}, [](const Character* mouse) { return Player::centreOf(mouse->mouse_body).x; });
     const Vec2 puck = Player::centreOf(pucks[0]);
-    const bool left = puck.x < kCentreLine;
+    const bool left = puck.x<kCentreLine, high = puck.y> kMouthMiddle;
+    // Read before any step: a scene change that is under way may take the mice with it.
+    const Vec2 striker = Player::centreOf(mice[left ? 0 : 1]->mouse_body);
     const Vec2 keeper = Player::centreOf(mice[left ? 1 : 0]->mouse_body);
-    const Vec2 corner{left ? kBeyondRightGoal : kBeyondLeftGoal,
-                      keeper.y > kMouthMiddle ? kMouthLow : kMouthHigh};
-    const Vec2 way = (corner - puck) * (1 / (corner - puck).length());
     player_.host().fingers().cancelAll();  // a mouse that another finger holds would not follow this one
-    player_.touchDown(Player::centreOf(mice[left ? 0 : 1]->mouse_body), kShootingFinger);
+    // The keeper steps aside, to the wall away from the puck, and so out of the way of a shot at the corner
+    // on the puck's side: the striker's last shot may have left it on the centre line, where it sends every
+    // shot back.
+    player_.touchDown(keeper, kKeepingFinger);
+    player_.touchMove({keeper.x, high ? kTableBottom : kTableTop}, kKeepingFinger);
+    player_.step(kStepsToStepAside);
+    player_.touchUp(kKeepingFinger);
+    const Vec2 corner{left ? kBeyondRightGoal : kBeyondLeftGoal, high ? kMouthHigh : kMouthLow};
+    const Vec2 way = (corner - puck) * (1 / (corner - puck).length());
+    player_.touchDown(striker, kShootingFinger);
     player_.touchMove(puck - way * 70, kShootingFinger);
     player_.step(8);
     player_.touchMove(puck + way * 300, kShootingFinger);

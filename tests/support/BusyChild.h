@@ -14,7 +14,9 @@ public:
     void act();
 
     int below(int count) { return static_cast<int>(random_() % count); }
-    Vec2 anywhere();
+    /// Anywhere on the screen; unless it `mayLeave`, off the buttons that interrupt or leave a level, which
+    /// a calm child presses only when it means to.
+    Vec2 anywhere(bool mayLeave = true);
     /// The middle of something on screen that a child would try: a button, a mouse, a toy.
     Vec2 somethingTempting(bool mayLeave);
     /// In air hockey, the player on the puck's half takes their mouse behind the puck and strikes it at the
@@ -23,16 +25,20 @@ public:
     /// The middles of the buttons that leave the pause screen, the level-complete popup or a win layer, where
     /// one of them shows.
     std::vector<Vec2> waysOut() const;
-    /// Plays for once as one who has learnt the level would, in the few levels where what is worth doing
-    /// is hard to come upon by chance: hops for a stopwatch, steers the rocket for the time bubble, feeds
-    /// the fruit at the front of the belt, pumps one balloon hard. False where it sees nothing to do. It may
-    /// step the game, for at most half a second.
+    /// Plays for once as one who has learnt the level would, in the levels where what is worth doing is
+    /// hard to come upon by chance: hops for a stopwatch, paints the mice alike, steers the rocket for the
+    /// time bubble, feeds the fruit at the front of the belt, pops a pair of mice of one tint, pumps one
+    /// balloon hard, moves a mouse towards its own ball. False where it sees nothing to do. It may step the
+    /// game, for at most half a second.
     bool playWell();
 
 private:
     bool hopForTheStopwatch();
+    bool paintTheMiceAlike();
     bool feedTheFrontFruit();
+    bool popAPair();
     bool pumpOneBalloon();
+    bool placeAMouse();
     bool steerForTheTimeBubble();
 
     Player& player_;
