@@ -1,5 +1,7 @@
 #include "Classes/frame/LevelFrameConfig.h"
 
+#include <algorithm>
+
 #include "Classes/app/LevelTable.h"
 #include "Classes/app/Saved.h"
 
@@ -8,6 +10,15 @@ namespace {
 constexpr ProgressRule ratio(double perPoint) { return {ProgressRule::Kind::ratio, {perPoint}}; }
 constexpr ProgressRule flat(double step) { return {ProgressRule::Kind::flat, {step}}; }
 constexpr ProgressRule banded(std::array<double, 5> steps) { return {ProgressRule::Kind::banded, steps}; }
+
+template <std::size_t First, std::size_t Second>
+constexpr std::array<const char*, First + Second> joined(const std::array<const char*, First>& first,
+                                                         const std::array<const char*, Second>& second) {
+    std::array<const char*, First + Second> both{};
+    std::copy(first.begin(), first.end(), both.begin());
+    std::copy(second.begin(), second.end(), both.begin() + First);
+    return both;
+}
 
 // What each level plays, its mice included, in the order of the rows.
 constexpr std::array kPopEffects{"tap on helmet ratty.mp3", "tap on Ratty.mp3"};
@@ -34,40 +45,13 @@ constexpr std::array kRingEffects{"1 ratty.mp3", "2 ratty.mp3", "fall.mp3"};
 constexpr std::array kPairEffects{"ratty jumps left.mp3"};
 constexpr std::array kPaddleEffects{"bounce candy.mp3", "ratty eat.mp3"};
 constexpr std::array kBubbleEffects{"bounce ratty bubble.mp3", "point.mp3"};
-constexpr std::array kFlightEffects{
-    "bounce ratty.mp3",
-    "point collect.mp3",
-    "coin collect.mp3",
-    "time collect.mp3",
-    "accident.mp3",
-    "be careful.mp3",
-    "good work.mp3",
-    "you collect lots of fruit.mp3",
-    "awesome.mp3",
-    "correct move.mp3",
-    "superb.mp3",
-    "keep moving.mp3",
-    "look there is a obstacle.mp3",
-    "amazing.mp3",
-    "you doing a great job.mp3",
-};
+constexpr auto kFlightEffects = joined(std::array{"bounce ratty.mp3", "point collect.mp3", "coin collect.mp3",
+                                                  "time collect.mp3", "accident.mp3"},
+                                       kCheeseVoices);
 constexpr std::array kBalloonEffects{"fill air.mp3", "ballon release.mp3"};
 constexpr std::array kPuzzleEffects{"bounce ratty bubble.mp3"};
-constexpr std::array kHockeyEffects{
-    "football movement.mp3",
-    "wow i did a goal.m4a",
-    "great keep it up.m4a",
-    "great work.m4a",
-    "hey buck up .m4a",
-    "hey i won the game.m4a",
-    "hey i won the match.m4a",
-    "hey watch.m4a",
-    "hey what a shot.m4a",
-    "hurry up man quick quick.m4a",
-    "hurry up.m4a",
-    "superb.m4a",
-    "you are amazing.m4a",
-};
+constexpr auto kHockeyEffects =
+    joined(std::array{"football movement.mp3", "wow i did a goal.m4a"}, kHockeyPraise);
 
 constexpr std::array<LevelFrameConfig, kLevelCount> kRows{{
     {

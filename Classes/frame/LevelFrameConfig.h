@@ -5,6 +5,34 @@
 
 #include "Classes/app/GameState.h"
 
+/// The cheese flight's cheers and air hockey's, which the levels pick from at random and the frame decodes
+/// ahead with the rest of what they play.
+inline constexpr std::array kCheeseVoices{
+    "be careful.mp3",
+    "good work.mp3",
+    "you collect lots of fruit.mp3",
+    "awesome.mp3",
+    "correct move.mp3",
+    "superb.mp3",
+    "keep moving.mp3",
+    "look there is a obstacle.mp3",
+    "amazing.mp3",
+    "you doing a great job.mp3",
+};
+inline constexpr std::array kHockeyPraise{
+    "great keep it up.m4a",
+    "great work.m4a",
+    "hey buck up .m4a",
+    "hey i won the game.m4a",
+    "hey i won the match.m4a",
+    "hey watch.m4a",
+    "hey what a shot.m4a",
+    "hurry up man quick quick.m4a",
+    "hurry up.m4a",
+    "superb.m4a",
+    "you are amazing.m4a",
+};
+
 enum class PanelKind { full, clock_only, buttons_only };
 enum class BonusKind { seconds, winner };
 

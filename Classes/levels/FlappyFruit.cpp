@@ -11,19 +11,6 @@ constexpr float kSinkSeconds = 1.3f;
 constexpr float kCruiseStep = 15;
 constexpr float kBoostStep = 25;
 
-constexpr std::array kCheeseVoices{
-    "be careful.mp3",
-    "good work.mp3",
-    "you collect lots of fruit.mp3",
-    "awesome.mp3",
-    "correct move.mp3",
-    "superb.mp3",
-    "keep moving.mp3",
-    "look there is a obstacle.mp3",
-    "amazing.mp3",
-    "you doing a great job.mp3",
-};
-
 }  // namespace
 
 // Building

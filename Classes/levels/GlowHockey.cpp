@@ -10,20 +10,6 @@ constexpr int kGoalsToWin = 3;
 /// More than this in one event is a hand laid on the glass.
 constexpr std::size_t kMostFingers = 2;
 
-constexpr std::array kPraise{
-    "great keep it up.m4a",
-    "great work.m4a",
-    "hey buck up .m4a",
-    "hey i won the game.m4a",
-    "hey i won the match.m4a",
-    "hey watch.m4a",
-    "hey what a shot.m4a",
-    "hurry up man quick quick.m4a",
-    "hurry up.m4a",
-    "superb.m4a",
-    "you are amazing.m4a",
-};
-
 }  // namespace
 
 // Building
@@ -161,7 +147,7 @@ void GlowHockey::gameReset() {
     startUpdating();
 }
 
-void GlowHockey::PlayAppreciation() { playAlongside(kPraise[randomBelow(kPraise.size())]); }
+void GlowHockey::PlayAppreciation() { playAlongside(kHockeyPraise[randomBelow(kHockeyPraise.size())]); }
 
 // The win layer
 
