@@ -241,7 +241,8 @@ void BusyChild::shoot() {
     if (pucks.empty() || mice.size() != 2) return;
     std::ranges::sort(mice, {}, [](const Character* mouse) { return Player::centreOf(mouse->mouse_body).x; });
     const Vec2 puck = Player::centreOf(pucks[0]);
-    const bool left = puck.x<kCentreLine, high = puck.y> kMouthMiddle;
+    const bool left = puck.x < kCentreLine;
+    const bool high = puck.y > kMouthMiddle;
     // Read before any step: a scene change that is under way may take the mice with it.
     const Vec2 striker = Player::centreOf(mice[left ? 0 : 1]->mouse_body);
     const Vec2 keeper = Player::centreOf(mice[left ? 1 : 0]->mouse_body);
