@@ -1,11 +1,8 @@
 #include "tests/films/Film.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -17,15 +14,8 @@ namespace {
 
 constexpr int kStepsPerLook = kStepsPerSecond / 4;
 
-std::string fullClassName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 ? name.get() : type.name();
-}
-
 std::string className(const std::type_info& type) {
-    std::string plain = fullClassName(type);
+    std::string plain = Player::typeName(type);
     if (plain.starts_with("engine::")) plain.erase(0, 8);
     return plain;
 }
@@ -78,7 +68,7 @@ std::string stemOf(const Node& node) {
 /// menus that hold buttons say nothing of what a node is part of.
 const Node* ownerOf(const Node& node) {
     for (const Node* up = node.parent(); up; up = up->parent()) {
-        if (!fullClassName(typeid(*up)).starts_with("engine::") && !dynamic_cast<const engine::Menu*>(up))
+        if (!Player::typeName(typeid(*up)).starts_with("engine::") && !dynamic_cast<const engine::Menu*>(up))
             return up;
     }
     return nullptr;

@@ -85,12 +85,12 @@ public:
     /// Empties the records above and the driver's, for a long run that reads none of them and would otherwise
     /// keep every press, effect, call and log line to its end.
     void forgetRecords();
+    /// The class's name as it is written, namespaces and all.
+    static std::string typeName(const std::type_info& type);
 
 private:
     class RecordingHost;
     static void require(bool holds, const std::string& otherwise);
-    /// The class's name as it is written.
-    static std::string typeName(const std::type_info& type);
 
     /// Sends `press` to the game, and keeps it with what it started.
     void record(std::optional<Vec2> lift, const std::function<void()>& press);
