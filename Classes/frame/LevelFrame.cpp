@@ -280,8 +280,8 @@ void LevelFrame::callPlayGoesOnLater() {
 
 void LevelFrame::saveScreenshot() {
     releaseUnusedPictures();
-    engine::Engine::current().snapshot(*parent()).savePng(engine::files().writableFolder() /
-                                                          "Image_Save.png");
+    const engine::Image picture = engine::Engine::current().snapshot(*parent());
+    engine::files().save("Image_Save.png", [&](const std::filesystem::path& file) { picture.savePng(file); });
 }
 
 void LevelFrame::fun_BackKeyAction() {

@@ -18,9 +18,8 @@ std::string readFile(const fs::path& path) {
 
 Files::Files(fs::path resourceRoot, fs::path writableFolder)
     : resourceRoot_(std::move(resourceRoot)), writableFolder_(std::move(writableFolder)) {
-    std::error_code error;
-    fs::create_directories(writableFolder_, error);
-    if (error) log("Cannot make %s: %s", writableFolder_.c_str(), error.message().c_str());
+    std::error_code ignored;
+    fs::create_directories(writableFolder_, ignored);
 }
 
 std::optional<fs::path> Files::find(const std::string& name) const {
@@ -34,6 +33,19 @@ std::optional<fs::path> Files::find(const std::string& name) const {
 
 void Files::report(const std::string& name, const char* reason) {
     if (failures_.insert(name).second) log("Cannot load \"%s\": %s", name.c_str(), reason);
+}
+
+bool Files::save(const std::string& name, const std::function<void(const fs::path&)>& write) {
+    const fs::path file = writableFolder_ / name;
+    SaveReport& report = saves_.try_emplace(name, file).first->second;
+    try {
+        write(file);
+    } catch (const std::exception& error) {
+        report.failed(error.what());
+        return false;
+    }
+    report.worked();
+    return true;
 }
 
 }  // namespace engine

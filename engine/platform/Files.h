@@ -2,20 +2,27 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/platform/Log.h"
+
 namespace engine {
 
 /// Throws when the file cannot be read.
 std::string readFile(const std::filesystem::path& path);
 
-/// Finds assets by name: in the folders of the search path, then under the resource root.
+/// Finds assets by name: in the folders of the search path, then under the resource root; and keeps the
+/// files that the game writes in the writable folder.
 class Files {
 public:
+    /// Makes the writable folder when it is missing. One that cannot be made is said by the first save into
+    /// it, which says why.
     Files(std::filesystem::path resourceRoot, std::filesystem::path writableFolder);
 
     void setSearchPath(std::vector<std::filesystem::path> folders) { searchPath_ = std::move(folders); }
@@ -43,11 +50,16 @@ public:
     /// The names of the assets that could not be loaded so far.
     const std::set<std::string>& failures() const { return failures_; }
 
+    /// Writes the file `name` of the writable folder through `write`, which throws when it cannot, and
+    /// returns whether it worked. What becomes of the saves of each name is logged by a `SaveReport`.
+    bool save(const std::string& name, const std::function<void(const std::filesystem::path&)>& write);
+
 private:
     std::filesystem::path resourceRoot_;
     std::filesystem::path writableFolder_;
     std::vector<std::filesystem::path> searchPath_;
     std::set<std::string> failures_;
+    std::map<std::string, SaveReport> saves_;
 };
 
 }  // namespace engine

@@ -24,4 +24,17 @@ void log(const char* format, ...) {
 
 void redirectLog(std::function<void(const std::string&)> sink) { logSink = std::move(sink); }
 
+void SaveReport::failed(const std::string& reason) {
+    if (failure_ == reason) return;
+    log("Cannot save %s: %s (later saves try again, and only a change is logged)", file_.c_str(),
+        reason.c_str());
+    failure_ = reason;
+}
+
+void SaveReport::worked() {
+    if (!failure_) return;
+    log("Saved %s again", file_.c_str());
+    failure_.reset();
+}
+
 }  // namespace engine

@@ -262,8 +262,9 @@ void Settings::flush() {
     try {
         replaceDurably(file_, textOf(*values_));
         changed_ = false;
+        saving_.worked();
     } catch (const std::exception& error) {
-        log("Cannot save %s: %s", file_.c_str(), error.what());
+        saving_.failed(error.what());
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/platform/Log.h"
+
 namespace engine {
 
 /// Typed values that outlive the run, kept as one flat JSON object. A key that is missing or holds another
@@ -37,7 +39,7 @@ public:
 
     /// Saves what has changed. Whenever the program dies, the file is whole: the old one or the new. The
     /// file is never larger than kLargestFile, so that the next run reads all of it: a store grown larger
-    /// is not saved. A failure is logged, and the next flush tries again.
+    /// is not saved. A failure is logged as a `SaveReport` logs it, and the next flush tries again.
     void flush();
 
 private:
@@ -52,6 +54,7 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<nlohmann::json> values_;
     bool changed_ = false;
+    SaveReport saving_{file_};
 };
 
 }  // namespace engine

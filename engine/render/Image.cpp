@@ -3,9 +3,12 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
+#include <system_error>
 
-#include "engine/platform/Log.h"
 #include "engine/render/Surface.h"
 
 namespace engine {
@@ -68,7 +71,7 @@ Image Image::halved() const {
     return half;
 }
 
-bool Image::savePng(const std::filesystem::path& path) const {
+void Image::savePng(const std::filesystem::path& path) const {
     std::vector<std::uint8_t> rgb(pixels.size() * 3);
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4, SDL_PIXELFORMAT_RGB24,
                       rgb.data(), width * 3);
@@ -78,9 +81,16 @@ bool Image::savePng(const std::filesystem::path& path) const {
     png.height = height;
     png.format = PNG_FORMAT_RGB;
     png.flags = PNG_IMAGE_FLAG_FAST;  // the player waits while this is written
-    if (png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr)) return true;
-    log("Cannot write %s: %s", path.c_str(), png.message);
-    return false;
+    // Opened here, so that a failure says what the system said: a full disk, a folder that may not be
+    // written.
+    const auto failure = [] { return std::system_error(errno, std::generic_category()); };
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    if (!file) throw failure();
+    if (!png_image_write_to_stdio(&png, file.get(), 0, rgb.data(), 0, nullptr)) {
+        if (std::ferror(file.get())) throw failure();
+        throw std::runtime_error(png.message);
+    }
+    if (std::fclose(file.release()) != 0) throw failure();
 }
 
 }  // namespace engine

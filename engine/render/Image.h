@@ -17,8 +17,8 @@ struct Image {
     Colour at(int x, int row) const { return pixels[static_cast<std::size_t>(row) * width + x]; }
     /// Half as wide and half as high, but at least one pixel.
     Image halved() const;
-    /// Writes an RGB file without alpha. A failure is logged and gives false.
-    bool savePng(const std::filesystem::path& path) const;
+    /// Writes an RGB file without alpha. Throws, saying why, when it cannot.
+    void savePng(const std::filesystem::path& path) const;
 };
 
 /// A picture that is being decoded on a thread of its own, so that a scene's pictures load side by side while

@@ -153,10 +153,10 @@ TEST_F(Drawing, TransitionsGoThroughBlackOrStraightAcross) {
 TEST_F(Drawing, ASnapshotIsSavedAsItWasDrawn) {
     show("flag.png");
     const Image drawn = running.snapshot(*scene);
-    ASSERT_TRUE(drawn.savePng(data.path() / "shot.png"));
+    drawn.savePng(data.path() / "shot.png");
     EXPECT_TRUE(PendingImage::load(data.path() / "shot.png").image.get().pixels == drawn.pixels);
-    EXPECT_FALSE(drawn.savePng(data.path() / "no folder" / "shot.png"));
-    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_THAT([&] { drawn.savePng(data.path() / "no folder" / "shot.png"); },
+                testing::ThrowsMessage<std::system_error>(testing::HasSubstr("No such file")));
 }
 
 TEST_F(Drawing, ALabelHasItsColourInsideItsOutlineAndFollowsItsText) {

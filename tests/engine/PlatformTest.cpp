@@ -174,19 +174,43 @@ TEST_F(SettingsStore, WhatItSavesTheNextRunReadsWhole) {
     EXPECT_FALSE(fs::exists(data.path() / "settings.json.broken"));
 }
 
-TEST_F(SettingsStore, AFailedSaveIsLoggedLeavesTheOldFileAndIsTriedAgain) {
+TEST_F(SettingsStore, AFailedSaveLeavesTheOldFileIsTriedAgainAndIsLoggedOnlyWhenItChanges) {
     write(R"({"score":3})");
-    fs::create_symlink("/dev/full", data.path() / "settings.json.new");
+    const fs::path draft = data.path() / "settings.json.new";
+    const auto fullDisk = [&] { fs::create_symlink("/dev/full", draft); };
     Settings store(file);
-    store.setInt("score", 4);
-    store.flush();
-    EXPECT_THAT(logLines, ElementsAre(HasSubstr("settings.json")));
-    EXPECT_EQ(store.getInt("score"), 4);
-    EXPECT_EQ(Settings(file).getInt("score"), 3);
+    int score = 3;
+    // Each step changes how the saves go, or not, and then saves twice.
+    for (const auto& [step, saved] :
+         std::vector<std::pair<std::function<void()>, bool>>{{fullDisk, false},
+                                                             {[] {}, false},
+                                                             {[&] {
+                                                                  fs::remove(draft);
+                                                                  fs::create_directory(draft);
+                                                              },
+                                                              false},
+                                                             {[&] { fs::remove(draft); }, true},
+                                                             {[] {}, true},
+                                                             {fullDisk, false}}) {
+        step();
+        for (int save = 0; save < 2; ++save) {
+            store.setInt("score", ++score);
+            store.flush();
+            EXPECT_EQ(store.getInt("score"), score);
+            EXPECT_EQ(Settings(file).getInt("score"), saved ? score : 3) << "after the save of " << score;
+        }
+        if (saved) write(R"({"score":3})");
+    }
+    EXPECT_THAT(logLines,
+                ElementsAre(HasSubstr("settings.json: No space left on device"),
+                            HasSubstr("settings.json: Is a directory"), "Saved " + file.string() + " again",
+                            HasSubstr("settings.json: No space left on device")));
 
-    fs::remove(data.path() / "settings.json.new");
+    logLines.clear();
+    fs::remove(draft);
     store.flush();
-    EXPECT_EQ(Settings(file).getInt("score"), 4);
+    EXPECT_EQ(Settings(file).getInt("score"), score) << "a failed save must be tried again at the next";
+    EXPECT_THAT(logLines, ElementsAre(HasSubstr("again")));
 }
 
 TEST(AssetFiles, AreFoundOnTheSearchPathBeforeTheResourceRoot) {

@@ -349,4 +349,32 @@ TEST_F(Frame, TheBackKeyDuringThePausePulseLeavesPauseWorking) {
     EXPECT_TRUE(find<PauseScreen>());
 }
 
+TEST_F(Frame, APictureThatCannotBeSavedIsLoggedOnceUntilOneIsSaved) {
+    const std::filesystem::path picture = data.path() / "Image_Save.png";
+    BareLevel& bare = open(5);
+    const auto pauseAndResume = [&] {
+        tap(bare.pause_item);
+        waitFor<PauseScreen>(1);
+        press("pause_PLay.png");
+        waitFor<LevelFrame>(1);
+    };
+    const auto linesOfThePicture = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(logLines, std::back_inserter(lines), [&](const std::string& line) {
+            return line.find(picture.string()) != line.npos;
+        });
+        return lines;
+    };
+    std::filesystem::create_directory(picture);  // in the way of the picture
+    for (int pause = 0; pause < 3; ++pause) pauseAndResume();
+    EXPECT_THAT(linesOfThePicture(),
+                testing::ElementsAre(testing::HasSubstr("Image_Save.png: Is a directory")));
+
+    std::filesystem::remove(picture);
+    for (int pause = 0; pause < 2; ++pause) pauseAndResume();
+    EXPECT_THAT(linesOfThePicture(),
+                testing::ElementsAre(testing::_, "Saved " + picture.string() + " again"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(picture));
+}
+
 }  // namespace
