@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "desktop/Pack.h"
 #include "engine/platform/Files.h"
@@ -9,16 +13,19 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// Runs the built program from a shell, in an empty folder and without a display.
 class Program : public testing::Test {
 protected:
-    /// In `script`, $game is the program and $pack the pack. Returns the exit status.
+    /// In `script`, $game is the program, $pack the pack and $player what runs a command as the player (see
+    /// `playAsAnother`). Returns the exit status.
     int run(const std::string& script) {
         const std::string command =
-            "cd '" + home.path().string() + "'; game='" + (built / "whisker-hollow").string() + "' pack='" +
-            packFolder().string() +
+            "cd '" + home.path().string() + "'; game='" + game.string() + "' pack='" + pack.string() +
+            "' player='" + player +
             "'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export XDG_DATA_HOME=$PWD; { " + script +
             "; } >output 2>&1";
         const int status = std::system(command.c_str());
@@ -26,16 +33,45 @@ protected:
         return WEXITSTATUS(status);
     }
 
+    /// Lets $player run the game as a player who owns nothing but what the test gives it, as the mode bits
+    /// bind everyone but root. For a test that runs as root, that is another user, and $game and $pack become
+    /// copies in a place that the user can reach, since the build may lie in a folder closed to others (as
+    /// root's home is). Where that cannot be had, says why in `skipped` and returns false; $player then runs
+    /// as root.
+    bool playAsAnother() {
+        if (geteuid() != 0) return true;
+        constexpr const char* kOther = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+        const int status = run(std::string(R"(chmod 755 . && mkdir reachable && cp "$game" reachable &&
+                                              cp -r "$pack" reachable/pack && chmod -R a+rX reachable && )") +
+                               kOther + " reachable/whisker-hollow --help >/dev/null");
+        if (status != 0) {
+            skipped = "the user 65534 cannot run a copy of the game in " + home.path().string() +
+                      ", so what needs a player other than root is tried as root only: " + output;
+            return false;
+        }
+        game = home.path() / "reachable/whisker-hollow";
+        pack = home.path() / "reachable/pack";
+        player = kOther;
+        return true;
+    }
+
     const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
+    fs::path game = built / "whisker-hollow", pack = packFolder();
+    std::string player;
+    /// Why a part of the test could not be tried, if one could not.
+    std::string skipped;
     TempFolder home;
     std::string output;
 };
 
-TEST_F(Program, HelpListsTheOptionsAndFindsThePackFromAnyFolder) {
+TEST_F(Program, HelpListsTheOptionsAndThePackIsFoundFromAnyFolder) {
     EXPECT_EQ(run(R"("$game" --help)"), 0);
     for (const char* option : {"--pack", "--data", "--fullscreen", "--seed"})
         EXPECT_THAT(output, HasSubstr(option));
-    EXPECT_THAT(output, HasSubstr((built / "pack").string()));
+    // The pack that the build made, or was given.
+    EXPECT_THAT(output, HasSubstr("--pack DIR=" + packFolder().string() + "\n"));
+    EXPECT_EQ(run(R"(timeout 20 "$game")"), 1);
+    EXPECT_THAT(output, HasSubstr("no display"));
 }
 
 TEST_F(Program, WhatCannotBePlayedEndsWithOneLineAndAFailure) {
@@ -104,16 +140,14 @@ TEST_F(Program, OneDataFolderServesOneCopyAtATime) {
 
 TEST_F(Program, WhatLiesInADataFolderCannotOpenItToASecondCopy) {
     // Where the lock file of an older copy is a folder, cannot be written by this player (as one left by a
-    // copy run by another user), or leads to a device shared by other folders. As root, the copies are run
-    // as a player who owns the folder and nothing else.
+    // copy run by another user), or leads to a device shared by other folders.
+    playAsAnother();
     run(kCopies + std::string(R"sh(
-           root() { [ "$(id -u)" = 0 ]; }
-           player=; root && player="setpriv --reuid=65534 --regid=65534 --clear-groups"
            copy() { $player "$game" --pack "$pack" --data $1 >/dev/null 2>&1 & }
            chmod 755 .
            mkdir -p folder/settings.lock nowrite others one two
            touch nowrite/settings.lock others/settings.lock && chmod 000 nowrite/settings.lock
-           if root; then chown 65534:65534 folder nowrite others one two; fi
+           [ -n "$player" ] && chown 65534:65534 folder nowrite others one two
            ln -s /dev/null one/settings.lock && ln -s /dev/null two/settings.lock
            for data in folder nowrite others; do
                copy $data; first=$!
@@ -136,6 +170,72 @@ TEST_F(Program, WhatLiesInADataFolderCannotOpenItToASecondCopy) {
         EXPECT_EQ(engine::readFile(after), engine::readFile(before));
         EXPECT_EQ(fs::last_write_time(after), fs::last_write_time(before));
     }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+TEST_F(Program, AFolderThatCannotKeepScoresIsRefusedWhenNamedAndPlayedOnSayingSoOnceWhenUsual) {
+    // Each folder holds a score, and is tried as --data and as the usual folder under XDG_DATA_HOME. In the
+    // usual one, the launch has saved several times before the pack is mounted.
+    struct Case {
+        const char* name;
+        /// Makes folder/whisker-hollow, puts a score in it with `put`, and closes it.
+        const char* make;
+        /// What runs the case's script, if not the shell itself.
+        const char* within;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"read-only", "put && chmod 555 $data", "", "Permission denied"},
+        {"unreadable", "put && chmod 000 $data", "", "Permission denied"},
+        // Root writes in either of those, but not on a read-only disk; nor does the user who mounted it.
+        {"read-only disk", "mkdir -p $data && mount -t tmpfs tmpfs $data && put && mount -o remount,ro $data",
+         "player= unshare --user --map-root-user --mount", "Read-only file system"}};
+    const bool another = playAsAnother();
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        const bool onDisk = *tried.within != 0;
+        if (!onDisk && !another) continue;  // root keeps scores whatever the mode bits say
+        std::ofstream(home.path() / "case") << "make() { " << tried.make << R"sh(; }
+            data=folder/whisker-hollow
+            look() { find folder -printf '%p %M %s %T@\n' | sort && cat $data/settings.json; }
+            put() {
+                mkdir -p $data && chmod 755 $data && echo '{"L5_Earn_Score": 60}' >$data/settings.json &&
+                    { [ -z "$player" ] || chown -R 65534:65534 folder; } && look >before
+            }
+            make || exit 2
+            $player timeout 20 "$game" --pack "$pack" --data $data >named 2>&1
+            echo "named: $?" >>report
+            XDG_DATA_HOME=$PWD/folder $player "$game" --pack "$pack" >usual 2>&1 &
+            for try in $(seq 600); do grep -qs "getMountFilePath :" usual && break; sleep 0.05; done
+            grep -qs "getMountFilePath :" usual && kill -0 $! && echo "usual: plays" >>report
+            kill $!; wait $!
+            chmod 755 $data 2>/dev/null
+            look >after)sh";
+        const int status =
+            run(std::string(R"(export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy game pack player
+                                              chmod 755 . && rm -rf folder report && mkdir folder && )") +
+                tried.within + " bash case");
+        if (onDisk && status != 0 && !fs::exists(home.path() / "report")) {
+            skipped = std::string("no read-only disk can be made here: ") + output;
+            continue;
+        }
+        ASSERT_EQ(status, 0) << output;
+        EXPECT_EQ(engine::readFile(home.path() / "report"), "named: 1\nusual: plays\n");
+        const std::string folder = (home.path() / "folder/whisker-hollow").string();
+        EXPECT_EQ(engine::readFile(home.path() / "named"),
+                  std::string("whisker-hollow: cannot keep scores in folder/whisker-hollow: ") +
+                      tried.reason + "\n");
+        // Whatever the usual one said, but the lines that the mounting of the pack always says.
+        std::vector<std::string> said;
+        std::istringstream usual(engine::readFile(home.path() / "usual"));
+        for (std::string line; std::getline(usual, line);) {
+            if (!line.starts_with("INFO: getMountFilePath")) said.push_back(line);
+        }
+        EXPECT_THAT(
+            said, ElementsAre(StartsWith("INFO: Cannot save " + folder + "/settings.json: " + tried.reason)));
+        EXPECT_EQ(engine::readFile(home.path() / "after"), engine::readFile(home.path() / "before"));
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST(PackCheck, NamesWhicheverFileAPackLacks) {
