@@ -43,7 +43,8 @@ protected:
         constexpr const char* kOther = "setpriv --reuid=65534 --regid=65534 --clear-groups";
         const int status = run(std::string(R"(chmod 755 . && mkdir reachable && cp "$game" reachable &&
                                               cp -r "$pack" reachable/pack && chmod -R a+rX reachable && )") +
-                               kOther + " reachable/whisker-hollow --help >/dev/null");
+                               kOther + R"( sh -c "ls $PWD/reachable/pack/Splash.png >/dev/null &&
+                                              $PWD/reachable/whisker-hollow --help >/dev/null")");
         if (status != 0) {
             skipped = "the user 65534 cannot run a copy of the game in " + home.path().string() +
                       ", so what needs a player other than root is tried as root only: " + output;
@@ -188,7 +189,8 @@ TEST_F(Program, AFolderThatCannotKeepScoresIsRefusedWhenNamedAndPlayedOnSayingSo
         {"read-only", "put && chmod 555 $data", "", "Permission denied"},
         {"unreadable", "put && chmod 000 $data", "", "Permission denied"},
         // Root writes in either of those, but not on a read-only disk; nor does the user who mounted it.
-        {"read-only disk", "mkdir -p $data && mount -t tmpfs tmpfs $data && put && mount -o remount,ro $data",
+        {"read-only disk",
+         "mkdir -p $data && mount -t tmpfs tmpfs $data && put && mount -o remount,bind,ro $data",
          "player= unshare --user --map-root-user --mount", "Read-only file system"}};
     const bool another = playAsAnother();
     for (const Case& tried : cases) {
@@ -225,11 +227,13 @@ TEST_F(Program, AFolderThatCannotKeepScoresIsRefusedWhenNamedAndPlayedOnSayingSo
         EXPECT_EQ(engine::readFile(home.path() / "named"),
                   std::string("whisker-hollow: cannot keep scores in folder/whisker-hollow: ") +
                       tried.reason + "\n");
-        // Whatever the usual one said, but the lines that the mounting of the pack always says.
+        // What the usual one logged, but the lines that the mounting of the pack always logs. The graphics
+        // driver may say that it has no cache where the player cannot write.
         std::vector<std::string> said;
         std::istringstream usual(engine::readFile(home.path() / "usual"));
         for (std::string line; std::getline(usual, line);) {
-            if (!line.starts_with("INFO: getMountFilePath")) said.push_back(line);
+            if (line.starts_with("INFO: ") && !line.starts_with("INFO: getMountFilePath"))
+                said.push_back(line);
         }
         EXPECT_THAT(
             said, ElementsAre(StartsWith("INFO: Cannot save " + folder + "/settings.json: " + tried.reason)));
