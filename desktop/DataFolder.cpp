@@ -37,10 +37,6 @@ std::optional<std::string> whyNothingCanBeSavedIn(const fs::path& folder) {
     return std::nullopt;
 }
 
-void sayUnlocked(const fs::path& folder, int error) {
-    engine::log("Cannot lock %s, so another copy may use it too: %s", folder.c_str(), std::strerror(error));
-}
-
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& folder, bool named) {
@@ -55,12 +51,12 @@ DataFolder::DataFolder(const fs::path& folder, bool named) {
     // way to the folder leads to the same lock, and it goes with the program however it ends, so that a
     // crash leaves the folder free. Not handed on to a program that the game starts, which would keep the
     // folder after the game ends. The folder is opened before a file is tried in it, so that one refused
-    // because its scores cannot be read is left as it was.
+    // because it cannot be read is left as it was.
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) {
-        const int error = errno;
-        refuseIfNamed(std::strerror(error));
-        if (!whyNothingCanBeSavedIn(folder)) sayUnlocked(folder, error);
+        // Its scores go unseen, no lock keeps another copy off them, and no save can make itself durable
+        // through the folder: the usual one's first save says why.
+        refuseIfNamed(std::strerror(errno));
         return;
     }
     if (const auto why = whyNothingCanBeSavedIn(folder)) {
@@ -75,7 +71,7 @@ DataFolder::DataFolder(const fs::path& folder, bool named) {
         close(descriptor_);
         throw std::runtime_error("another copy of the game is using " + folder.string());
     }
-    sayUnlocked(folder, error);
+    engine::log("Cannot lock %s, so another copy may use it too: %s", folder.c_str(), std::strerror(error));
 }
 
 DataFolder::~DataFolder() {

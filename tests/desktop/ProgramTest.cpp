@@ -175,47 +175,50 @@ TEST_F(Program, WhatLiesInADataFolderCannotOpenItToASecondCopy) {
 }
 
 TEST_F(Program, AFolderThatCannotKeepScoresIsRefusedWhenNamedAndPlayedOnSayingSoOnceWhenUsual) {
-    // Each folder holds a score, and is tried as --data and as the usual folder under XDG_DATA_HOME. In the
-    // usual one, the launch has saved several times before the pack is mounted.
+    // Each folder holds a score, and is tried as --data and then as the usual folder under XDG_DATA_HOME. In
+    // the usual one, the launch has saved several times before the pack is mounted.
     struct Case {
         const char* name;
-        /// Makes folder/whisker-hollow, puts a score in it with `put`, and closes it.
+        /// Makes folder/whisker-hollow a place of its own, if it is one.
         const char* make;
+        /// Closes it, once it holds the score.
+        const char* shut;
         /// What runs the case's script, if not the shell itself.
         const char* within;
         const char* reason;
+        /// The one line that the usual folder's game logs, with @ for the folder, before the reason.
+        const char* usual;
     };
+    constexpr const char* kSaves = "Cannot save @/settings.json: ";
     const std::vector<Case> cases{
-        {"read-only", "put && chmod 555 $data", "", "Permission denied"},
-        {"unreadable", "put && chmod 000 $data", "", "Permission denied"},
-        // Root writes in either of those, but not on a read-only disk; nor does the user who mounted it.
-        {"read-only disk",
-         "mkdir -p $data && mount -t tmpfs tmpfs $data && put && mount -o remount,bind,ro $data",
-         "player= unshare --user --map-root-user --mount", "Read-only file system"}};
+        {"read-only", ":", "chmod 555 $data", "", "Permission denied", kSaves},
+        {"unreadable", ":", "chmod 000 $data", "", "Permission denied", kSaves},
+        // Files can be made here, but a save cannot make itself durable, and no lock can be taken.
+        {"unlistable", ":", "chmod 300 $data", "", "Permission denied", kSaves},
+        // Root writes in any of those, but not on a read-only disk; nor does the user who mounted it.
+        {"read-only disk", "mount -t tmpfs tmpfs $data", "mount -o remount,bind,ro $data",
+         "player= unshare --user --map-root-user --mount", "Read-only file system", kSaves}};
     const bool another = playAsAnother();
     for (const Case& tried : cases) {
         SCOPED_TRACE(tried.name);
         const bool onDisk = *tried.within != 0;
         if (!onDisk && !another) continue;  // root keeps scores whatever the mode bits say
-        std::ofstream(home.path() / "case") << "make() { " << tried.make << R"sh(; }
+        std::ofstream(home.path() / "case")
+            << "make() { " << tried.make << "; }\nshut() { " << tried.shut << R"sh(; }
             data=folder/whisker-hollow
             look() { find folder -printf '%p %M %s %T@\n' | sort && cat $data/settings.json; }
-            put() {
-                mkdir -p $data && chmod 755 $data && echo '{"L5_Earn_Score": 60}' >$data/settings.json &&
-                    { [ -z "$player" ] || chown -R 65534:65534 folder; } && look >before
-            }
-            make || exit 2
+            mkdir -p $data && make && chmod 755 $data && echo '{"L5_Earn_Score": 60}' >$data/settings.json &&
+                { [ -z "$player" ] || chown -R 65534:65534 folder; } && look >before && shut || exit 2
             $player timeout 20 "$game" --pack "$pack" --data $data >named 2>&1
             echo "named: $?" >>report
+            chmod 755 $data 2>/dev/null; look >after; shut
             XDG_DATA_HOME=$PWD/folder $player "$game" --pack "$pack" >usual 2>&1 &
             for try in $(seq 600); do grep -qs "getMountFilePath :" usual && break; sleep 0.05; done
             grep -qs "getMountFilePath :" usual && kill -0 $! && echo "usual: plays" >>report
-            kill $!; wait $!
-            chmod 755 $data 2>/dev/null
-            look >after)sh";
+            kill $!; wait $!; chmod 755 $data 2>/dev/null || :)sh";
         const int status =
             run(std::string(R"(export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy game pack player
-                                              chmod 755 . && rm -rf folder report && mkdir folder && )") +
+                               chmod 755 . && rm -rf folder report && mkdir folder && )") +
                 tried.within + " bash case");
         if (onDisk && status != 0 && !fs::exists(home.path() / "report")) {
             skipped = std::string("no read-only disk can be made here: ") + output;
@@ -223,10 +226,11 @@ TEST_F(Program, AFolderThatCannotKeepScoresIsRefusedWhenNamedAndPlayedOnSayingSo
         }
         ASSERT_EQ(status, 0) << output;
         EXPECT_EQ(engine::readFile(home.path() / "report"), "named: 1\nusual: plays\n");
-        const std::string folder = (home.path() / "folder/whisker-hollow").string();
         EXPECT_EQ(engine::readFile(home.path() / "named"),
                   std::string("whisker-hollow: cannot keep scores in folder/whisker-hollow: ") +
                       tried.reason + "\n");
+        EXPECT_EQ(engine::readFile(home.path() / "after"), engine::readFile(home.path() / "before"));
+
         // What the usual one logged, but the lines that the mounting of the pack always logs. The graphics
         // driver may say that it has no cache where the player cannot write.
         std::vector<std::string> said;
@@ -235,9 +239,9 @@ TEST_F(Program, AFolderThatCannotKeepScoresIsRefusedWhenNamedAndPlayedOnSayingSo
             if (line.starts_with("INFO: ") && !line.starts_with("INFO: getMountFilePath"))
                 said.push_back(line);
         }
-        EXPECT_THAT(
-            said, ElementsAre(StartsWith("INFO: Cannot save " + folder + "/settings.json: " + tried.reason)));
-        EXPECT_EQ(engine::readFile(home.path() / "after"), engine::readFile(home.path() / "before"));
+        std::string expected = std::string("INFO: ") + tried.usual + tried.reason;
+        expected.replace(expected.find('@'), 1, (home.path() / "folder/whisker-hollow").string());
+        EXPECT_THAT(said, ElementsAre(StartsWith(expected)));
     }
     if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
