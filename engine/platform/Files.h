@@ -21,8 +21,8 @@ std::string readFile(const std::filesystem::path& path);
 /// files that the game writes in the writable folder.
 class Files {
 public:
-    /// Makes the writable folder when it is missing. One that cannot be made is said by the first save into
-    /// it, which says why.
+    /// Makes the writable folder when it is missing. Of one that cannot be made, the first save into it says
+    /// why.
     Files(std::filesystem::path resourceRoot, std::filesystem::path writableFolder);
 
     void setSearchPath(std::vector<std::filesystem::path> folders) { searchPath_ = std::move(folders); }

@@ -367,13 +367,15 @@ TEST_F(Frame, APictureThatCannotBeSavedIsLoggedOnceUntilOneIsSaved) {
     };
     std::filesystem::create_directory(picture);  // in the way of the picture
     for (int pause = 0; pause < 3; ++pause) pauseAndResume();
-    EXPECT_THAT(linesOfThePicture(),
-                testing::ElementsAre(testing::HasSubstr("Image_Save.png: Is a directory")));
-
+    std::filesystem::remove(picture);
+    std::filesystem::create_symlink("/dev/full", picture);  // as a full disk
+    for (int pause = 0; pause < 2; ++pause) pauseAndResume();
     std::filesystem::remove(picture);
     for (int pause = 0; pause < 2; ++pause) pauseAndResume();
     EXPECT_THAT(linesOfThePicture(),
-                testing::ElementsAre(testing::_, "Saved " + picture.string() + " again"));
+                testing::ElementsAre(testing::HasSubstr("Image_Save.png: Is a directory"),
+                                     testing::HasSubstr("Image_Save.png: No space left on device"),
+                                     "Saved " + picture.string() + " again"));
     EXPECT_TRUE(std::filesystem::is_regular_file(picture));
 }
 
