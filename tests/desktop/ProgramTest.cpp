@@ -212,6 +212,7 @@ TEST_F(Program, AFolderThatCannotKeepScoresIsRefusedWhenNamedAndPlayedOnSayingSo
             $player timeout 20 "$game" --pack "$pack" --data $data >named 2>&1
             echo "named: $?" >>report
             chmod 755 $data 2>/dev/null; look >after; shut
+            : >usual  # before the copy starts, so that the last case's lines are gone when it is looked at
             XDG_DATA_HOME=$PWD/folder $player "$game" --pack "$pack" >usual 2>&1 &
             for try in $(seq 600); do grep -qs "getMountFilePath :" usual && break; sleep 0.05; done
             grep -qs "getMountFilePath :" usual && kill -0 $! && echo "usual: plays" >>report
@@ -225,7 +226,8 @@ TEST_F(Program, AFolderThatCannotKeepScoresIsRefusedWhenNamedAndPlayedOnSayingSo
             continue;
         }
         ASSERT_EQ(status, 0) << output;
-        EXPECT_EQ(engine::readFile(home.path() / "report"), "named: 1\nusual: plays\n");
+        const std::string usualOutput = engine::readFile(home.path() / "usual");
+        EXPECT_EQ(engine::readFile(home.path() / "report"), "named: 1\nusual: plays\n") << usualOutput;
         EXPECT_EQ(engine::readFile(home.path() / "named"),
                   std::string("whisker-hollow: cannot keep scores in folder/whisker-hollow: ") +
                       tried.reason + "\n");
@@ -234,7 +236,7 @@ TEST_F(Program, AFolderThatCannotKeepScoresIsRefusedWhenNamedAndPlayedOnSayingSo
         // What the usual one logged, but the lines that the mounting of the pack always logs. The graphics
         // driver may say that it has no cache where the player cannot write.
         std::vector<std::string> said;
-        std::istringstream usual(engine::readFile(home.path() / "usual"));
+        std::istringstream usual(usualOutput);
         for (std::string line; std::getline(usual, line);) {
             if (line.starts_with("INFO: ") && !line.starts_with("INFO: getMountFilePath"))
                 said.push_back(line);
