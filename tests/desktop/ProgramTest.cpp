@@ -186,18 +186,15 @@ TEST_F(Program, AFolderThatCannotKeepScoresIsRefusedWhenNamedAndPlayedOnSayingSo
         /// What runs the case's script, if not the shell itself.
         const char* within;
         const char* reason;
-        /// The one line that the usual folder's game logs, with @ for the folder, before the reason.
-        const char* usual;
     };
-    constexpr const char* kSaves = "Cannot save @/settings.json: ";
     const std::vector<Case> cases{
-        {"read-only", ":", "chmod 555 $data", "", "Permission denied", kSaves},
-        {"unreadable", ":", "chmod 000 $data", "", "Permission denied", kSaves},
+        {"read-only", ":", "chmod 555 $data", "", "Permission denied"},
+        {"unreadable", ":", "chmod 000 $data", "", "Permission denied"},
         // Files can be made here, but a save cannot make itself durable, and no lock can be taken.
-        {"unlistable", ":", "chmod 300 $data", "", "Permission denied", kSaves},
+        {"unlistable", ":", "chmod 300 $data", "", "Permission denied"},
         // Root writes in any of those, but not on a read-only disk; nor does the user who mounted it.
         {"read-only disk", "mount -t tmpfs tmpfs $data", "mount -o remount,bind,ro $data",
-         "player= unshare --user --map-root-user --mount", "Read-only file system", kSaves}};
+         "player= unshare --user --map-root-user --mount", "Read-only file system"}};
     const bool another = playAsAnother();
     for (const Case& tried : cases) {
         SCOPED_TRACE(tried.name);
@@ -233,17 +230,17 @@ TEST_F(Program, AFolderThatCannotKeepScoresIsRefusedWhenNamedAndPlayedOnSayingSo
                       tried.reason + "\n");
         EXPECT_EQ(engine::readFile(home.path() / "after"), engine::readFile(home.path() / "before"));
 
-        // What the usual one logged, but the lines that the mounting of the pack always logs. The graphics
-        // driver may say that it has no cache where the player cannot write.
+        // What the usual one logged, but the lines that the mounting of the pack always logs: the first
+        // failed save alone. The graphics driver may say that it has no cache where the player cannot write.
         std::vector<std::string> said;
         std::istringstream usual(usualOutput);
         for (std::string line; std::getline(usual, line);) {
             if (line.starts_with("INFO: ") && !line.starts_with("INFO: getMountFilePath"))
                 said.push_back(line);
         }
-        std::string expected = std::string("INFO: ") + tried.usual + tried.reason;
-        expected.replace(expected.find('@'), 1, (home.path() / "folder/whisker-hollow").string());
-        EXPECT_THAT(said, ElementsAre(StartsWith(expected)));
+        const fs::path settings = home.path() / "folder/whisker-hollow/settings.json";
+        EXPECT_THAT(said,
+                    ElementsAre(StartsWith("INFO: Cannot save " + settings.string() + ": " + tried.reason)));
     }
     if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
