@@ -56,8 +56,7 @@ protected:
         return true;
     }
 
-    const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
-    fs::path game = built / "whisker-hollow", pack = packFolder();
+    fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "whisker-hollow", pack = packFolder();
     std::string player;
     /// Why a part of the test could not be tried, if one could not.
     std::string skipped;
